@@ -34,3 +34,8 @@ struct PlatImage {
     int32_t stride;    // words from one row to the next (>= width)
     uint32_t* pixels;  // owned by whoever made the image
 };
+
+// OpenGL drawing targets (one per GL window or control) and rendering contexts; handles
+// of the same index-and-generation form as the others. 0 is never valid.
+typedef uint32_t GlTargetHandle;
+typedef uint32_t GlContextHandle;
