@@ -13,6 +13,9 @@ const uint32_t kMbIconError = 0x0010;
 const uint32_t kMbIconQuestion = 0x0020;
 const uint32_t kMbIconWarning = 0x0030;
 const uint32_t kMbIconInformation = 0x0040;
+const uint32_t kMbDefButton2 = 0x0100;      // the second button is the default
+const uint32_t kMbDefButton3 = 0x0200;      // the third button is the default
+const uint32_t kMbSetForeground = 0x00010000; // bring the box to the foreground
 
 // Answers (also the dialog result ids of the matching buttons).
 const int kIdOk = 1;
