@@ -1,0 +1,25 @@
+// Boundary-condition and field-condition lookups of nodes. Called by the degree-of-
+// freedom tests of the model database, equation numbering and the spring symbols.
+#include "attributes/boundary_lookup.h"
+
+#include "attributes/stage_lists.h"
+#include "attributes/stages.h"
+
+BoundaryConditionSet* getObjectBoundarySet(const NodeRecord* node)
+{
+    if (!node)
+        return nullptr;
+    if (gMultiStageOn && gStageCount > 0 && !gCurrentStage && node->stageBoundarySets) {
+        for (int s = 0; s < gStageCount; s++) {
+            if (node->stageBoundarySets[s])
+                return node->stageBoundarySets[s];
+        }
+        return nullptr;
+    }
+    return node->boundarySet;
+}
+
+bool nodeHasNoFieldCondition(const NodeRecord* node)
+{
+    return node->fieldSet == nullptr;
+}
