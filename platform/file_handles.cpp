@@ -223,21 +223,32 @@ FileHandle platOpenFile(const char* path, uint32_t access, uint32_t share, int d
     return handle;
 }
 
-bool platReadFile(FileHandle file, void* buffer, uint32_t count, uint32_t* done)
+// The slot of a file about to be read or written: clears *done, checks the handle, the
+// access the transfer needs and the buffer. Null (with the error recorded) when any fails.
+static FileSlot* findTransferSlot(FileHandle file, uint32_t access, const void* buffer,
+                                  uint32_t count, uint32_t* done)
 {
     if (done)
         *done = 0;
     FileSlot* slot = findFileSlot(file);
     if (!slot)
-        return false;
-    if (!(slot->access & kFileRead)) {
+        return nullptr;
+    if (!(slot->access & access)) {
         platSetLastError(kPlatErrAccessDenied);
-        return false;
+        return nullptr;
     }
     if (count > 0 && !buffer) {
         platSetLastError(kPlatErrInvalidParameter);
-        return false;
+        return nullptr;
     }
+    return slot;
+}
+
+bool platReadFile(FileHandle file, void* buffer, uint32_t count, uint32_t* done)
+{
+    FileSlot* slot = findTransferSlot(file, kFileRead, buffer, count, done);
+    if (!slot)
+        return false;
     uint32_t total = 0;
     while (total < count) {
         ssize_t got = read(slot->fd, (char*)buffer + total, count - total);
@@ -260,19 +271,9 @@ bool platReadFile(FileHandle file, void* buffer, uint32_t count, uint32_t* done)
 
 bool platWriteFile(FileHandle file, const void* buffer, uint32_t count, uint32_t* done)
 {
-    if (done)
-        *done = 0;
-    FileSlot* slot = findFileSlot(file);
+    FileSlot* slot = findTransferSlot(file, kFileWrite, buffer, count, done);
     if (!slot)
         return false;
-    if (!(slot->access & kFileWrite)) {
-        platSetLastError(kPlatErrAccessDenied);
-        return false;
-    }
-    if (count > 0 && !buffer) {
-        platSetLastError(kPlatErrInvalidParameter);
-        return false;
-    }
     uint32_t total = 0;
     while (total < count) {
         ssize_t put = write(slot->fd, (const char*)buffer + total, count - total);
@@ -428,13 +429,9 @@ bool platGetFileWriteTime(FileHandle file, PlatFileTime* lastWrite)
 bool platGetPathWriteTime(const char* path, PlatFileTime* lastWrite)
 {
     std::string host;
-    if (!resolveLayerPath(path, &host))
-        return false;
     struct stat info;
-    if (stat(host.c_str(), &info) != 0) {
-        platSetLastErrorFromErrno(errno);
+    if (!statLayerPath(path, &host, &info))
         return false;
-    }
     if (lastWrite)
         *lastWrite = platFileTimeFromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
     return true;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // Builds the absolute host path for `path`: a relative path is joined to the current
@@ -13,6 +14,14 @@
 // existing name of its folder that differs only in letter case. A missing component is kept
 // as given. False (with kPlatErrInvalidParameter) for a null or empty path.
 bool resolveLayerPath(const char* path, std::string* out);
+
+// Resolves `path` as resolveLayerPath does and reads its host status into `info`; false
+// (with the host's error recorded) when the path is invalid or does not exist.
+bool statLayerPath(const char* path, std::string* host, struct stat* info);
+
+// Copies a host path into a caller's buffer; false (kPlatErrInvalidParameter) when the
+// buffer is missing or too small.
+bool copyHostPathOut(const std::string& host, char* out, size_t capacity);
 
 // Identity of a file on the host: device and inode.
 struct OpenFileKey {

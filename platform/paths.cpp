@@ -83,13 +83,9 @@ size_t platGetCurrentFolder(char* out, size_t capacity)
 bool platSetCurrentFolder(const char* path)
 {
     std::string host;
-    if (!resolveLayerPath(path, &host))
-        return false;
     struct stat info;
-    if (stat(host.c_str(), &info) != 0) {
-        platSetLastErrorFromErrno(errno);
+    if (!statLayerPath(path, &host, &info))
         return false;
-    }
     if (!S_ISDIR(info.st_mode)) {
         platSetLastError(kPlatErrNotDirectory);
         return false;
@@ -217,16 +213,19 @@ bool resolveLayerPath(const char* path, std::string* out)
     return true;
 }
 
-bool platResolvePath(const char* path, char* out, size_t capacity)
+bool statLayerPath(const char* path, std::string* host, struct stat* info)
 {
-    std::string host;
-    if (!resolveLayerPath(path, &host))
+    if (!resolveLayerPath(path, host))
         return false;
-    struct stat info;
-    if (stat(host.c_str(), &info) != 0) {
+    if (stat(host->c_str(), info) != 0) {
         platSetLastErrorFromErrno(errno);
         return false;
     }
+    return true;
+}
+
+bool copyHostPathOut(const std::string& host, char* out, size_t capacity)
+{
     if (!out || host.size() + 1 > capacity) {
         platSetLastError(kPlatErrInvalidParameter);
         return false;
@@ -235,17 +234,17 @@ bool platResolvePath(const char* path, char* out, size_t capacity)
     return true;
 }
 
+bool platResolvePath(const char* path, char* out, size_t capacity)
+{
+    std::string host;
+    struct stat info;
+    return statLayerPath(path, &host, &info) && copyHostPathOut(host, out, capacity);
+}
+
 bool platAbsolutePath(const char* path, char* out, size_t capacity)
 {
     std::string host;
-    if (!resolveLayerPath(path, &host))
-        return false;
-    if (!out || host.size() + 1 > capacity) {
-        platSetLastError(kPlatErrInvalidParameter);
-        return false;
-    }
-    std::memcpy(out, host.c_str(), host.size() + 1);
-    return true;
+    return resolveLayerPath(path, &host) && copyHostPathOut(host, out, capacity);
 }
 
 // ==== Path helpers ===========================================================================

@@ -107,12 +107,7 @@ bool platFindExecutable(const char* programPath, char* out, size_t capacity)
         platSetLastError(kPlatErrFileNotFound);
         return false;
     }
-    if (!out || host.size() + 1 > capacity) {
-        platSetLastError(kPlatErrInvalidParameter);
-        return false;
-    }
-    std::memcpy(out, host.c_str(), host.size() + 1);
-    return true;
+    return copyHostPathOut(host, out, capacity);
 }
 
 // ==== Process table ==========================================================================
