@@ -3,7 +3,6 @@
 // Called by the program's entry and by the test fixture.
 #include "platform/platform.h"
 #include "platform/queue_internal.h"
-#include "platform/window_dc_internal.h"
 #include "platform/window_internal.h"
 
 // ================================ Globals ================================
@@ -23,7 +22,6 @@ int platStartup(int backend)
     resetLayerClock();
     resetInputState();
     gBackend = chosen;
-    installWindowDcHooks();
     return 1;
 }
 
@@ -33,7 +31,6 @@ void platShutdown()
     if (!gBackend)
         return;
     releaseAllWindows();
-    resetWindowDcs();
     resetUpdateRegionCount();
     releaseAllClasses();
     resetMessageQueue();

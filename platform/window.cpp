@@ -12,7 +12,6 @@
 
 #include "platform/input.h"
 #include "platform/queue_internal.h"
-#include "platform/window_dc_internal.h"
 #include "platform/window_internal.h"
 
 // ================================ Globals ================================
@@ -142,7 +141,6 @@ static WindowHandle allocateWindowSlot(PlatWindow* record)
 // Frees a record and its slot; the slot's generation moves on.
 static void freeWindowRecord(PlatWindow* record)
 {
-    noteWindowFreed(record->handle);
     uint32_t index = record->handle & kHandleIndexMask;
     gWindowSlots[index] = nullptr;
     gWindowGenerations[index] = gWindowGenerations[index] % 4095 + 1;
@@ -433,7 +431,6 @@ WindowHandle platSetParent(WindowHandle window, WindowHandle parent)
         removeHandle(siblings, window);
     appendHandle(&newParent->children, window);
     record->parent = parent;
-    noteWindowLayoutChanged();
     platInvalidateRect(window, nullptr, 1);
     return previous;
 }
@@ -557,10 +554,7 @@ intptr_t platSetWindowLong(WindowHandle window, int index, intptr_t value)
         record->procedure = (PlatWindowProc)value;
         return previous;
     case kGwlId: record->id = (int32_t)value; return previous;
-    case kGwlStyle:
-        record->style = (uint32_t)value;
-        noteWindowLayoutChanged();   // visibility and clipping bits shape window contexts
-        return previous;
+    case kGwlStyle: record->style = (uint32_t)value; return previous;
     case kGwlExStyle: record->exStyle = (uint32_t)value; return previous;
     case kGwlUserData: record->userData = value; return previous;
     default: break;
@@ -645,7 +639,6 @@ static int hideWindow(WindowHandle window)
     if (!record)
         return 1;
     record->style &= ~kWsVisible;
-    noteWindowLayoutChanged();
     if (record->parent)
         invalidateUnderChild(record, &record->rect);
     else
@@ -691,7 +684,6 @@ static void applySizeState(WindowHandle window, int command)
         if (!record->maximized)
             record->restoreRect = record->rect;
         record->minimized = 1;
-        noteWindowLayoutChanged();
         platSendMessage(window, kMsgSize, kSizeMinimized, 0);
     } else if ((command == kSwRestore || command == kSwShowNormal) &&
                (record->minimized || record->maximized)) {
@@ -720,7 +712,6 @@ int platShowWindow(WindowHandle window, int command)
         if (!record)
             return 0;
         record->style |= kWsVisible;
-        noteWindowLayoutChanged();
         invalidateTree(record);
         if (!record->parent)
             notifyWindowChanged(window, kWindowChangeShown);

@@ -2,13 +2,11 @@
 // text rendered without antialiasing into a coverage mask. Called by platform/text.cpp
 // for every drawn or measured text, in both back-ends.
 #include "platform/qt/qt_drawing.h"
-#include "platform/platform.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -21,8 +19,7 @@
 
 namespace {
 
-QApplication* gQtApplication = nullptr; // made here when the program made none (a widget
-                                        // application, so the controls can use QStyle)
+QGuiApplication* gQtApplication = nullptr; // made here when the program made none
 bool gFontsChecked = false;                // the Liberation faces were looked for
 
 // One cached font: Qt's font and metrics objects are costly to make per call.
@@ -105,15 +102,12 @@ bool ensureQtGuiApplication()
         return true;
     if (QCoreApplication::instance())
         return false; // a non-GUI application cannot rasterise fonts
-    // Offscreen unless the layer runs on screen with a display: headless runs never
-    // talk to a display server, even when one is there.
-    bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-    if (!std::getenv("QT_QPA_PLATFORM") && (noDisplay || platGetBackend() != kBackendScreen))
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "tessaron";
     static char* argv[] = {name, nullptr};
-    gQtApplication = new QApplication(argc, argv);
+    gQtApplication = new QGuiApplication(argc, argv);
     std::atexit(closeQtApplication);
     return gQtApplication != nullptr;
 }
