@@ -1,6 +1,7 @@
 // The layer's clocks: milliseconds since start-up from the back-end (virtual when
 // headless), the wrapping millisecond tick count and the 1/60-second tick. Called
 // through input.h by the shell's pacing and by the queue's time stamps.
+#include "platform/crt.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/queue_internal.h"
@@ -42,4 +43,15 @@ uint32_t platGetTick60()
 uint64_t platGetElapsedMilliseconds()
 {
     return nowLayerMilliseconds();
+}
+
+// The layer's milliseconds in the form the C runtime's clock source takes.
+static int64_t layerClockMilliseconds()
+{
+    return (int64_t)nowLayerMilliseconds();
+}
+
+void attachRuntimeClock(bool attach)
+{
+    platSetClockSource(attach ? layerClockMilliseconds : nullptr);
 }

@@ -128,7 +128,7 @@ static void padReal(std::string* piece, const ConversionSpec& conv)
     }
 }
 
-// Parses the specification after '%' at `p`; fills `conv`, consuming '*' arguments from
+// Parses the conversion after '%' at `p`; fills `conv`, consuming '*' arguments from
 // `args`. Returns the position after it, or null for a malformed one.
 static const char* parseSpec(const char* p, ConversionSpec* conv, va_list* args)
 {

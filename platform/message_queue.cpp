@@ -191,8 +191,15 @@ static void activateOnPress(const PlatMessage* message)
     if (!isButtonDown(message->message))
         return;
     WindowHandle top = platGetAncestorTop(message->hwnd);
-    if (top && top != platGetActiveWindow())
-        platSetActiveWindow(top);
+    if (!top || top == platGetActiveWindow())
+        return;
+    // A window answering the mouse-activate message with "no activation" (3 or 4: dropped
+    // lists, tooltips) takes the click without taking the activation and the focus.
+    intptr_t answer = platSendMessage(message->hwnd, kMsgMouseActivate, (uintptr_t)top,
+                                      platMakeLParam(kHtClient, (int)message->message));
+    if (answer == 3 || answer == 4)
+        return;
+    platSetActiveWindow(top);
 }
 
 // Takes the first matching input message; hooks may swallow removed ones, in which case

@@ -1,8 +1,13 @@
 // Start-up and shutdown of the platform layer: chooses the back-end table (headless now;
 // the on-screen back-end plugs into the same table) and frees everything at the end.
 // Called by the program's entry and by the test fixture.
+#include "platform/clipboard.h"
+#include "platform/common_dialog_internal.h"
+#include "platform/controls.h"
+#include "platform/menu.h"
 #include "platform/platform.h"
 #include "platform/queue_internal.h"
+#include "platform/window_dc_internal.h"
 #include "platform/window_internal.h"
 
 // ================================ Globals ================================
@@ -22,6 +27,9 @@ int platStartup(int backend)
     resetLayerClock();
     resetInputState();
     gBackend = chosen;
+    attachRuntimeClock(true);
+    installWindowDcHooks();
+    platRegisterControlClasses();
     return 1;
 }
 
@@ -31,6 +39,10 @@ void platShutdown()
     if (!gBackend)
         return;
     releaseAllWindows();
+    releaseAllMenus();
+    platResetClipboard();
+    resetCommonDialogs();
+    resetWindowDcs();
     resetUpdateRegionCount();
     releaseAllClasses();
     resetMessageQueue();
@@ -44,6 +56,7 @@ void platShutdown()
     platResetMetricsProfile();
     gBackend->stop();
     gBackend = nullptr;
+    attachRuntimeClock(false);
     resetLayerClock();
 }
 

@@ -68,6 +68,10 @@ void resetHookChains();
 uint64_t nowLayerMilliseconds();
 uint32_t currentLayerTick();
 void resetLayerClock();
+// Points the C runtime clock (platClock) at the layer's clock while the layer runs, so that
+// pacing by the process clock follows the virtual clock when headless; false restores the
+// real clock.
+void attachRuntimeClock(bool attach);
 
 // Modal loops (modal.cpp).
 void resetModalLoops();

@@ -2,7 +2,9 @@
 // call-window-procedure hooks, dispatch of queued messages (timer procedures included),
 // and the default window procedure. Called by every window procedure and by the pump.
 #include "platform/input.h"
+#include "platform/menu.h"
 #include "platform/queue_internal.h"
+#include "platform/scroll_bar.h"
 #include "platform/window_internal.h"
 
 // ================================ Sending ================================
@@ -103,6 +105,17 @@ intptr_t platDefWindowProc(WindowHandle window, uint32_t message, uintptr_t wPar
         PlatPoint point = {platSignedLowWord(lParam), platSignedHighWord(lParam)};
         return platHitTest(window, point);
     }
+    case kMsgNcLButtonDown:
+    case kMsgNcLButtonDblClk:
+        // A press on a window's own scroll bar runs the bar until the release.
+        if (wParam == (uintptr_t)kHtVScroll || wParam == (uintptr_t)kHtHScroll) {
+            PlatPoint point = {platSignedLowWord(lParam), platSignedHighWord(lParam)};
+            trackWindowScrollBar(window, (int)wParam, point);
+        }
+        // A press on the menu bar opens the menu under it.
+        if (message == kMsgNcLButtonDown && wParam == (uintptr_t)kHtMenu)
+            handleMenuBarMessage(window, message, wParam, lParam);
+        return 0;
     case kMsgActivate:
         return activateByDefault(record, wParam);
     case kMsgMouseActivate:
@@ -111,7 +124,14 @@ intptr_t platDefWindowProc(WindowHandle window, uint32_t message, uintptr_t wPar
         if ((wParam & 0xFFF0) == kScClose)
             platSendMessage(window, kMsgClose, 0, 0);
         return 0;
+    case kMsgSysKeyUp:
+    case kMsgSysChar:
+        // Alt alone, and Alt with a mnemonic, open the menu bar.
+        handleMenuBarMessage(window, message, wParam, lParam);
+        return 0;
     case kMsgSysKeyDown:
+        if (handleMenuBarMessage(window, message, wParam, lParam))   // F10
+            return 0;
         if (wParam == (uintptr_t)(kVkF1 + 3) && (lParam & (1 << 29)))   // Alt+F4
             platSendMessage(window, kMsgSysCommand, kScClose, 0);
         return 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/image.h"
+#include "platform/window_dc_internal.h"
 #include "platform/window_internal.h"
 
 // ================================ Globals ================================
@@ -16,6 +17,8 @@ static PlatRect gErasingRect = {0, 0, 0, 0};     // its area being painted, clie
 static const int kMaxUpdateRects = 32;           // beyond this the region is one box
 static int gWindowsWithRegion = 0;               // windows whose region is not empty: an
                                                  // empty queue is found without a tree walk
+static PlatRect gPaintingRects[kMaxUpdateRects];  // the region begin paint took, for its DC
+static int gPaintingCount = 0;                   // rectangles in gPaintingRects (0: use the box)
 
 void platSetPaintHooks(const PlatPaintHooks* hooks)
 {
@@ -288,8 +291,12 @@ DcHandle platBeginPaint(WindowHandle window, PlatPaintRecord* paint)
         return 0;
     paint->paintRect = updateBounds(record);
     int erase = record->updateErase;
+    gPaintingCount = record->updateCount <= kMaxUpdateRects ? record->updateCount : 0;
+    if (gPaintingCount > 0)
+        memcpy(gPaintingRects, record->updateRects, sizeof(PlatRect) * gPaintingCount);
     clearUpdateRegion(record);
     paint->dc = gPaintHooks.getPaintDc ? gPaintHooks.getPaintDc(window, &paint->paintRect) : 0;
+    gPaintingCount = 0;
     paint->erase = erase;
     if (erase) {
         WindowHandle outerWindow = gErasingWindow;
@@ -301,6 +308,14 @@ DcHandle platBeginPaint(WindowHandle window, PlatPaintRecord* paint)
         gErasingRect = outerRect;
     }
     return paint->dc;
+}
+
+// The rectangles of the region being painted, while begin paint asks for its device
+// context; 0 when only the bounding box is known.
+int getPaintingRegion(const PlatRect** rects)
+{
+    *rects = gPaintingRects;
+    return gPaintingCount;
 }
 
 int platEndPaint(WindowHandle window, const PlatPaintRecord* paint)

@@ -12,6 +12,7 @@
 
 #include "platform/input.h"
 #include "platform/queue_internal.h"
+#include "platform/window_dc_internal.h"
 #include "platform/window_internal.h"
 
 // ================================ Globals ================================
@@ -141,6 +142,7 @@ static WindowHandle allocateWindowSlot(PlatWindow* record)
 // Frees a record and its slot; the slot's generation moves on.
 static void freeWindowRecord(PlatWindow* record)
 {
+    noteWindowFreed(record->handle);
     uint32_t index = record->handle & kHandleIndexMask;
     gWindowSlots[index] = nullptr;
     gWindowGenerations[index] = gWindowGenerations[index] % 4095 + 1;
@@ -153,6 +155,15 @@ static void freeWindowRecord(PlatWindow* record)
     free(record->updateRects);
     free(record->text);
     free(record->extraBytes);
+    // Control and scroll-bar state left behind when no destroy message ran (shutdown).
+    if (record->controlData) {
+        if (record->releaseControlData)
+            record->releaseControlData(record->controlData);
+        else
+            free(record->controlData);
+    }
+    free(record->scrollData);
+    free(record->dialogData);   // dialog state is one plain block
     free(record);
 }
 
@@ -431,6 +442,7 @@ WindowHandle platSetParent(WindowHandle window, WindowHandle parent)
         removeHandle(siblings, window);
     appendHandle(&newParent->children, window);
     record->parent = parent;
+    noteWindowLayoutChanged();
     platInvalidateRect(window, nullptr, 1);
     return previous;
 }
@@ -554,7 +566,10 @@ intptr_t platSetWindowLong(WindowHandle window, int index, intptr_t value)
         record->procedure = (PlatWindowProc)value;
         return previous;
     case kGwlId: record->id = (int32_t)value; return previous;
-    case kGwlStyle: record->style = (uint32_t)value; return previous;
+    case kGwlStyle:
+        record->style = (uint32_t)value;
+        noteWindowLayoutChanged();   // visibility and clipping bits shape window contexts
+        return previous;
     case kGwlExStyle: record->exStyle = (uint32_t)value; return previous;
     case kGwlUserData: record->userData = value; return previous;
     default: break;
@@ -639,6 +654,7 @@ static int hideWindow(WindowHandle window)
     if (!record)
         return 1;
     record->style &= ~kWsVisible;
+    noteWindowLayoutChanged();
     if (record->parent)
         invalidateUnderChild(record, &record->rect);
     else
@@ -684,6 +700,7 @@ static void applySizeState(WindowHandle window, int command)
         if (!record->maximized)
             record->restoreRect = record->rect;
         record->minimized = 1;
+        noteWindowLayoutChanged();
         platSendMessage(window, kMsgSize, kSizeMinimized, 0);
     } else if ((command == kSwRestore || command == kSwShowNormal) &&
                (record->minimized || record->maximized)) {
@@ -712,6 +729,7 @@ int platShowWindow(WindowHandle window, int command)
         if (!record)
             return 0;
         record->style |= kWsVisible;
+        noteWindowLayoutChanged();
         invalidateTree(record);
         if (!record->parent)
             notifyWindowChanged(window, kWindowChangeShown);

@@ -6,6 +6,7 @@
 
 #include "platform/image.h"
 #include "platform/queue_internal.h"
+#include "platform/window_dc_internal.h"
 #include "platform/window_internal.h"
 
 // ================================ Globals ================================
@@ -360,6 +361,7 @@ void placeWindow(PlatWindow* record, const PlatRect* rect, int sendMessages, int
     if (record->rect.bottom < record->rect.top)
         record->rect.bottom = record->rect.top;
     resizeSurface(record);
+    noteWindowLayoutChanged();
     int moved = old.left != record->rect.left || old.top != record->rect.top;
     int sized = oldWidth != clientWidthOf(record) || oldHeight != clientHeightOf(record);
     if (!record->parent && (moved || old.right != record->rect.right ||

@@ -57,6 +57,8 @@ struct PlatWindow {
     DcHandle ownDc;              // own device context (kCsOwnDc classes), 0 until made
     void* scrollData;            // the window's own scroll bars, owned by the scroll-bar code
     void* controlData;           // state of a layer-run control, owned by it
+    void (*releaseControlData)(void* data); // frees controlData when the record goes without
+                                 // messages (shutdown); null: a plain free
     void* dialogData;            // state of the dialog manager, owned by it
     int destroying;              // destruction has begun
     int createdMessagesSent;     // the create messages have been sent

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/window_dc_internal.h"
 #include "platform/window_internal.h"
 
 // ================================ Stacking order ================================
@@ -58,6 +59,7 @@ void raiseInStackingOrder(PlatWindow* record)
     removeHandle(siblings, record->handle);
     if (record->parent) {
         insertHandleAt(siblings, 0, record->handle);
+        noteWindowLayoutChanged();
         return;
     }
     insertHandleAt(siblings, isTopmostBand(record) ? 0 : firstNormalBandIndex(), record->handle);
@@ -73,6 +75,7 @@ void lowerToBottom(PlatWindow* record)
     removeHandle(siblings, record->handle);
     if (record->parent) {
         appendHandle(siblings, record->handle);
+        noteWindowLayoutChanged();
         return;
     }
     int position = isTopmostBand(record) ? firstNormalBandIndex() : siblings->count;

@@ -10,7 +10,7 @@ packages=(
   libgl-dev libglu1-mesa-dev libosmesa6-dev
   libmumps-seq-dev libopenblas-dev libopenblas0-openmp
   libtet1.5-dev libxlsxwriter-dev
-  fonts-liberation2
+  fonts-liberation2 poppler-utils
   xvfb xauth
 )
 
@@ -25,5 +25,12 @@ echo "setup: installing ${missing[*]}"
 sudo_cmd=()
 [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq >/dev/null
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+log=$(mktemp)
+if ! { "${sudo_cmd[@]}" apt-get update -qq &&
+       "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  echo "setup: installing packages failed" >&2
+  exit 1
+fi
+rm -f "$log"

@@ -24,8 +24,9 @@ struct QtFontMetrics {
     int32_t maxWidth;     // widest glyph
 };
 
-// Makes the Qt application needed for fonts when none exists (offscreen when there is
-// no display). False when Qt cannot start.
+// Makes the Qt application needed for fonts and the controls' look when none exists: a
+// widget application, offscreen unless the layer runs on screen with a display. False
+// when Qt cannot start.
 bool ensureQtGuiApplication();
 bool qtGetFontMetrics(const QtFontRequest* request, QtFontMetrics* metrics);
 // The em size in pixels whose cell (ascent + descent) is closest to `cellHeight`

@@ -2,11 +2,13 @@
 // text rendered without antialiasing into a coverage mask. Called by platform/text.cpp
 // for every drawn or measured text, in both back-ends.
 #include "platform/qt/qt_drawing.h"
+#include "platform/platform.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -19,7 +21,8 @@
 
 namespace {
 
-QGuiApplication* gQtApplication = nullptr; // made here when the program made none
+QApplication* gQtApplication = nullptr; // made here when the program made none (a widget
+                                        // application, so the controls can use QStyle)
 bool gFontsChecked = false;                // the Liberation faces were looked for
 
 // One cached font: Qt's font and metrics objects are costly to make per call.
@@ -102,12 +105,15 @@ bool ensureQtGuiApplication()
         return true;
     if (QCoreApplication::instance())
         return false; // a non-GUI application cannot rasterise fonts
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    // Offscreen unless the layer runs on screen with a display: headless runs never
+    // talk to a display server, even when one is there.
+    bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+    if (!std::getenv("QT_QPA_PLATFORM") && (noDisplay || platGetBackend() != kBackendScreen))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "tessaron";
     static char* argv[] = {name, nullptr};
-    gQtApplication = new QGuiApplication(argc, argv);
+    gQtApplication = new QApplication(argc, argv);
     std::atexit(closeQtApplication);
     return gQtApplication != nullptr;
 }
