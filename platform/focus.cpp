@@ -67,15 +67,19 @@ WindowHandle platSetActiveWindow(WindowHandle window)
         return previous;
     gActiveWindow = top;
     raiseInStackingOrder(record);
-    if (previous)
+    if (previous) {
+        platSendMessage(previous, kMsgNcActivate, 0, 0);
         platSendMessage(previous, kMsgActivate, kWaInactive, (intptr_t)top);
+    }
     WindowHandle focus = platGetFocus();
     if (focus && focus != top && !platIsChild(top, focus)) {
         gFocusWindow = kNoWindow;
         platSendMessage(focus, kMsgKillFocus, 0, 0);
     }
-    if (gActiveWindow == top && platIsWindow(top))
+    if (gActiveWindow == top && platIsWindow(top)) {
+        platSendMessage(top, kMsgNcActivate, 1, 0);
         platSendMessage(top, kMsgActivate, kWaActive, (intptr_t)previous);
+    }
     return previous;
 }
 

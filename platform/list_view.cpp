@@ -610,17 +610,13 @@ static void releaseListViewState(void* data)
 
 static int createListViewState(WindowHandle window)
 {
-    PlatWindow* record = findWindowRecord(window);
-    ListViewState* state = (ListViewState*)calloc(1, sizeof(ListViewState));
-    if (!record || !state) {
-        free(state);
+    ListViewState* state =
+        (ListViewState*)attachControlData(window, sizeof(ListViewState), releaseListViewState);
+    if (!state)
         return 0;
-    }
     state->selectionMark = -1;
     state->editItem = -1;
     state->pendingEdit = -1;
-    record->controlData = state;
-    record->releaseControlData = releaseListViewState;
     return 1;
 }
 

@@ -71,15 +71,11 @@ static intptr_t progressProc(WindowHandle window, uint32_t message, uintptr_t wP
 {
     ProgressState* state = progressOf(window);
     if (message == kMsgNcCreate) {
-        PlatWindow* record = findWindowRecord(window);
-        state = (ProgressState*)calloc(1, sizeof(ProgressState));
-        if (!record || !state) {
-            free(state);
+        state = (ProgressState*)attachControlData(window, sizeof(ProgressState), nullptr);
+        if (!state)
             return 0;
-        }
         state->maximum = 100;
         state->step = 10;
-        record->controlData = state;
         return platDefWindowProc(window, message, wParam, lParam);
     }
     if (!state)

@@ -16,6 +16,7 @@
 #include "platform/gdi.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "platform/nonclient.h"
 #include "platform/platform.h"
 #include "platform/scroll_bar.h"
 #include "platform/window_internal.h"
@@ -121,6 +122,7 @@ static void setBarShown(PlatWindow* record, int bar, int shown)
     else
         record->style &= ~bit;
     addUpdateRect(record, nullptr, 1);
+    platRedrawNonClient(record->handle);   // the frame and the other bar move
     if (oldWidth != clientWidthOf(record) || oldHeight != clientHeightOf(record))
         platSendMessage(record->handle, kMsgSize,
                         record->maximized ? kSizeMaximized : kSizeRestored,

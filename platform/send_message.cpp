@@ -3,6 +3,7 @@
 // and the default window procedure. Called by every window procedure and by the pump.
 #include "platform/input.h"
 #include "platform/menu.h"
+#include "platform/nonclient.h"
 #include "platform/queue_internal.h"
 #include "platform/scroll_bar.h"
 #include "platform/window_internal.h"
@@ -98,6 +99,13 @@ intptr_t platDefWindowProc(WindowHandle window, uint32_t message, uintptr_t wPar
         return paintByDefault(window);
     case kMsgEraseBkgnd:
         return eraseWithClassBrush(window, (DcHandle)wParam);
+    case kMsgNcPaint:
+        paintNonClientByDefault(window);
+        return 0;
+    case kMsgNcActivate:
+        // The caption colour follows activation, in the window and its captioned children.
+        platRedrawCaptionTree(window);
+        return 1;
     case kMsgMouseWheel:
         // Unhandled wheel turns go up to the parent.
         return record->parent ? platSendMessage(record->parent, message, wParam, lParam) : 0;

@@ -499,20 +499,16 @@ static void releaseToolbarState(void* data)
 
 static int createToolbarState(WindowHandle window)
 {
-    PlatWindow* record = findWindowRecord(window);
-    ToolbarState* state = (ToolbarState*)calloc(1, sizeof(ToolbarState));
-    if (!record || !state) {
-        free(state);
+    ToolbarState* state =
+        (ToolbarState*)attachControlData(window, sizeof(ToolbarState), releaseToolbarState);
+    if (!state)
         return 0;
-    }
     state->bitmapWidth = 16;
     state->bitmapHeight = 15;
     state->buttonWidth = 23;
     state->buttonHeight = 22;
     state->pressed = -1;
-    state->notify = record->parent;
-    record->controlData = state;
-    record->releaseControlData = releaseToolbarState;
+    state->notify = findWindowRecord(window)->parent;  // the record exists: state was attached
     return 1;
 }
 

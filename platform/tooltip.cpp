@@ -323,17 +323,12 @@ static intptr_t tooltipProc(WindowHandle window, uint32_t message, uintptr_t wPa
 {
     TooltipState* state = tooltipOf(window);
     if (message == kMsgNcCreate) {
-        PlatWindow* record = findWindowRecord(window);
-        state = (TooltipState*)calloc(1, sizeof(TooltipState));
-        if (!record || !state) {
-            free(state);
+        state = (TooltipState*)attachControlData(window, sizeof(TooltipState), releaseTooltipState);
+        if (!state)
             return 0;
-        }
         state->active = 1;
         state->current = -1;
         setDelay(state, kTtdtAutomatic, -1);
-        record->controlData = state;
-        record->releaseControlData = releaseTooltipState;
         return platDefWindowProc(window, message, wParam, lParam);
     }
     if (!state)

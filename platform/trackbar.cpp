@@ -315,17 +315,13 @@ static intptr_t trackbarProc(WindowHandle window, uint32_t message, uintptr_t wP
 {
     TrackbarState* state = trackbarOf(window);
     if (message == kMsgNcCreate) {
-        PlatWindow* record = findWindowRecord(window);
-        state = (TrackbarState*)calloc(1, sizeof(TrackbarState));
-        if (!record || !state) {
-            free(state);
+        state = (TrackbarState*)attachControlData(window, sizeof(TrackbarState), nullptr);
+        if (!state)
             return 0;
-        }
         state->maximum = 100;
         state->lineSize = 1;
         state->pageSize = 20;
         state->tickFrequency = 1;
-        record->controlData = state;
         return platDefWindowProc(window, message, wParam, lParam);
     }
     if (!state)

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/image.h"
+#include "platform/nonclient.h"
 #include "platform/window_dc_internal.h"
 #include "platform/window_internal.h"
 
@@ -208,6 +209,7 @@ static void invalidateChildrenUnder(PlatWindow* record, const PlatRect* clientRe
         PlatRect inChild = {overlap.left - origin.x, overlap.top - origin.y,
                             overlap.right - origin.x, overlap.bottom - origin.y};
         addUpdateRect(child, &inChild, erase);
+        platRedrawNonClient(child->handle);   // the parent's erase may cover its frame
         invalidateChildrenUnder(child, &inChild, erase);
     }
 }
@@ -236,6 +238,7 @@ int platValidateRect(WindowHandle window, const PlatRect* rect)
         return 0;
     if (!rect) {
         clearUpdateRegion(record);
+        flushNonClientRequest(window);   // no paint will come to draw a waiting frame
         return 1;
     }
     int hadRegion = record->updateCount > 0;
@@ -245,6 +248,7 @@ int platValidateRect(WindowHandle window, const PlatRect* rect)
         if (hadRegion)
             gWindowsWithRegion--;
     }
+    flushNonClientRequest(window);   // no paint will come to draw a waiting frame
     return 1;
 }
 
@@ -289,6 +293,13 @@ DcHandle platBeginPaint(WindowHandle window, PlatPaintRecord* paint)
     PlatWindow* record = findWindowRecord(window);
     if (!record || !paint)
         return 0;
+    if (record->nonClientPending) {
+        // The frame first, as the client area is painted over what is inside it.
+        flushNonClientRequest(window);
+        record = findWindowRecord(window);
+        if (!record)
+            return 0;
+    }
     paint->paintRect = updateBounds(record);
     int erase = record->updateErase;
     gPaintingCount = record->updateCount <= kMaxUpdateRects ? record->updateCount : 0;

@@ -183,15 +183,11 @@ static intptr_t upDownProc(WindowHandle window, uint32_t message, uintptr_t wPar
 {
     UpDownState* state = upDownOf(window);
     if (message == kMsgNcCreate) {
-        PlatWindow* record = findWindowRecord(window);
-        state = (UpDownState*)calloc(1, sizeof(UpDownState));
-        if (!record || !state) {
-            free(state);
+        state = (UpDownState*)attachControlData(window, sizeof(UpDownState), nullptr);
+        if (!state)
             return 0;
-        }
         state->lower = 100;   // the control's own default range runs downwards
         state->base = 10;
-        record->controlData = state;
         return platDefWindowProc(window, message, wParam, lParam);
     }
     if (!state)

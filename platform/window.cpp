@@ -11,6 +11,7 @@
 #include <strings.h>
 
 #include "platform/input.h"
+#include "platform/nonclient.h"
 #include "platform/queue_internal.h"
 #include "platform/window_dc_internal.h"
 #include "platform/window_internal.h"
@@ -25,6 +26,9 @@ PlatHandleList gTopLevelList = {nullptr, 0, 0}; // top-level windows, top first
 static const int kHandleIndexBits = 20;              // bits of the slot index
 static const uint32_t kHandleIndexMask = 0xFFFFF;    // slot index mask
 static const int kMaxWindowSlots = 0xFFFF0;          // keeps handles clear of kHwnd* values
+static const uint32_t kFrameStyles = kWsCaption | kWsThickFrame | kWsSysMenu | kWsVScroll |
+                                     kWsHScroll;         // style bits drawn in the frame
+static const uint32_t kFrameExStyles = kWsExDlgModalFrame | kWsExClientEdge; // and ex bits
 
 // ================================ Handle lists ================================
 
@@ -569,8 +573,14 @@ intptr_t platSetWindowLong(WindowHandle window, int index, intptr_t value)
     case kGwlStyle:
         record->style = (uint32_t)value;
         noteWindowLayoutChanged();   // visibility and clipping bits shape window contexts
+        if (((uint32_t)previous ^ record->style) & kFrameStyles)
+            platRedrawNonClient(window);
         return previous;
-    case kGwlExStyle: record->exStyle = (uint32_t)value; return previous;
+    case kGwlExStyle:
+        record->exStyle = (uint32_t)value;
+        if (((uint32_t)previous ^ record->exStyle) & kFrameExStyles)
+            platRedrawNonClient(window);
+        return previous;
     case kGwlUserData: record->userData = value; return previous;
     default: break;
     }
@@ -586,7 +596,11 @@ int platSetWindowText(WindowHandle window, const char* text)
 {
     if (!findWindowRecord(window))
         return 0;
-    return platSendMessage(window, kMsgSetText, 0, (intptr_t)(text ? text : "")) ? 1 : 0;
+    int done = platSendMessage(window, kMsgSetText, 0, (intptr_t)(text ? text : "")) ? 1 : 0;
+    PlatWindow* record = findWindowRecord(window);
+    if (done && record && (record->style & kWsCaption) == kWsCaption)
+        platRedrawNonClient(window);   // the caption shows the text
+    return done;
 }
 
 int platGetWindowText(WindowHandle window, char* buffer, int size)
@@ -733,6 +747,7 @@ int platShowWindow(WindowHandle window, int command)
         invalidateTree(record);
         if (!record->parent)
             notifyWindowChanged(window, kWindowChangeShown);
+        platRedrawNonClientTree(window);   // frames are painted with the window's paint
     }
     applySizeState(window, command);
     record = findWindowRecord(window);

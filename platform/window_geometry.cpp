@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/image.h"
+#include "platform/nonclient.h"
 #include "platform/queue_internal.h"
 #include "platform/window_dc_internal.h"
 #include "platform/window_internal.h"
@@ -376,7 +377,13 @@ void placeWindow(PlatWindow* record, const PlatRect* rect, int sendMessages, int
         if (sized)
             invalidateAfterResize(record, oldWidth, oldHeight);
     }
-    if (!sendMessages)
+    // The frame follows a child that moved and any window whose size changed.
+    int reshaped = (old.right - old.left) != (record->rect.right - record->rect.left) ||
+                   (old.bottom - old.top) != (record->rect.bottom - record->rect.top);
+    if (redraw && (record->style & kWsVisible) && (reshaped || sized || (record->parent && moved)))
+        platRedrawNonClient(window);
+    record = findWindowRecord(window);
+    if (!record || !sendMessages)
         return;
     if (sized) {
         uintptr_t kind = record->maximized ? kSizeMaximized : kSizeRestored;
@@ -447,8 +454,11 @@ int platSetWindowPos(WindowHandle window, WindowHandle insertAfter, int32_t x, i
         platSendMessage(window, kMsgSize, record->maximized ? kSizeMaximized : kSizeRestored,
                         platMakeLParam(clientWidthOf(record), clientHeightOf(record)));
         record = findWindowRecord(window);
-        if (record && !(flags & kSwpNoRedraw))
+        if (record && !(flags & kSwpNoRedraw)) {
             addUpdateRect(record, nullptr, 1);
+            platRedrawNonClient(window);
+        }
+        record = findWindowRecord(window);
     }
     if (!record)
         return 1;

@@ -62,6 +62,7 @@ struct PlatWindow {
     void* dialogData;            // state of the dialog manager, owned by it
     int destroying;              // destruction has begun
     int createdMessagesSent;     // the create messages have been sent
+    int nonClientPending;        // the frame must be painted at the next paint
 };
 
 // Class and window tables (window_class.cpp, window.cpp).
@@ -132,3 +133,8 @@ intptr_t defaultTextMessage(PlatWindow* record, uint32_t message, uintptr_t wPar
                             intptr_t lParam);
 // Default erase of the background with the class brush (update_region.cpp).
 int eraseWithClassBrush(WindowHandle window, DcHandle dc);
+
+// Gives a control window zero-filled state of `size` bytes in its control-data slot, with
+// `release` (null: plain free) to free it when the record goes without a destroy message.
+// Returns the state, or null for an unknown window or when memory runs out.
+void* attachControlData(WindowHandle window, uint32_t size, void (*release)(void* data));
