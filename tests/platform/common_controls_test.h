@@ -20,6 +20,7 @@
 #include "platform/trackbar.h"
 #include "platform/updown.h"
 #include "platform/window.h"
+#include "support/headless_fixture.h"
 
 // One message a control sent to the recording parent.
 struct ControlEvent {
@@ -129,3 +130,25 @@ inline void registerCommonControls()
     registerListViewClasses();
     registerPropertySheetClasses();
 }
+
+// Fixture of the common-control tests: the headless layer, the control classes, a clean
+// event record and a "RecordingParent" class whose windows record what their controls
+// send them.
+class CommonControlTest : public HeadlessTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        controlEvents().clear();
+        notifyAnswer() = nullptr;
+        registerCommonControls();
+        registerTestClass("RecordingParent", recordingParentProc);
+    }
+
+    // A visible popup of the recording class at the given screen rectangle.
+    static WindowHandle createRecordingParent(int x, int y, int width, int height)
+    {
+        return platCreateWindow(0, "RecordingParent", "", kWsPopup | kWsVisible, x, y, width,
+                                height, kNoWindow, 0, nullptr);
+    }
+};

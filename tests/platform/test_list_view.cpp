@@ -25,18 +25,13 @@ int countEditChildren(WindowHandle list)
     return platListWindowsInZOrder(list, children, 16);
 }
 
-class ListViewTest : public HeadlessTest {
+class ListViewTest : public CommonControlTest {
 protected:
     void SetUp() override
     {
-        HeadlessTest::SetUp();
-        controlEvents().clear();
-        notifyAnswer() = nullptr;
-        registerCommonControls();
+        CommonControlTest::SetUp();
         registerEditControlClasses();
-        registerTestClass("RecordingParent", recordingParentProc);
-        parent_ = platCreateWindow(0, "RecordingParent", "", kWsPopup | kWsVisible, 100, 100,
-                                   400, 300, kNoWindow, 0, nullptr);
+        parent_ = createRecordingParent(100, 100, 400, 300);
     }
     // A report list (single selection, label editing) of `rows` rows and three columns.
     WindowHandle makeReport(int rows, int height = 150)

@@ -5,16 +5,12 @@
 
 namespace {
 
-class ProgressTest : public HeadlessTest {
+class ProgressTest : public CommonControlTest {
 protected:
     void SetUp() override
     {
-        HeadlessTest::SetUp();
-        controlEvents().clear();
-        registerCommonControls();
-        registerTestClass("RecordingParent", recordingParentProc);
-        parent_ = platCreateWindow(0, "RecordingParent", "", kWsPopup | kWsVisible, 100, 100,
-                                   300, 100, kNoWindow, 0, nullptr);
+        CommonControlTest::SetUp();
+        parent_ = createRecordingParent(100, 100, 300, 100);
         bar_ = platCreateWindow(0, kClassProgress, "", kWsChild | kWsVisible, 20, 35, 255, 18,
                                 parent_, 4, nullptr);
     }

@@ -11,17 +11,12 @@
 
 namespace {
 
-class ToolbarTest : public HeadlessTest {
+class ToolbarTest : public CommonControlTest {
 protected:
     void SetUp() override
     {
-        HeadlessTest::SetUp();
-        controlEvents().clear();
-        notifyAnswer() = nullptr;
-        registerCommonControls();
-        registerTestClass("RecordingParent", recordingParentProc);
-        frame_ = platCreateWindow(0, "RecordingParent", "", kWsPopup | kWsVisible, 0, 0, 400,
-                                  400, kNoWindow, 0, nullptr);
+        CommonControlTest::SetUp();
+        frame_ = createRecordingParent(0, 0, 400, 400);
     }
     // The standard palette: 88 pixels wide, wrapping, 21 x 16 pictures, buttons 1-9,
     // separator, 10-18, separator, 19-27, separator, 28-33, then 34, 36 and 37.

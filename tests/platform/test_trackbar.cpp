@@ -8,17 +8,12 @@
 
 namespace {
 
-class TrackbarTest : public HeadlessTest {
+class TrackbarTest : public CommonControlTest {
 protected:
     void SetUp() override
     {
-        HeadlessTest::SetUp();
-        controlEvents().clear();
-        notifyAnswer() = nullptr;
-        registerCommonControls();
-        registerTestClass("RecordingParent", recordingParentProc);
-        parent_ = platCreateWindow(0, "RecordingParent", "", kWsPopup | kWsVisible, 100, 100,
-                                   300, 200, kNoWindow, 0, nullptr);
+        CommonControlTest::SetUp();
+        parent_ = createRecordingParent(100, 100, 300, 200);
     }
     WindowHandle makeTrackbar(uint32_t style = kTbsAutoTicks)
     {

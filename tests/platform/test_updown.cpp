@@ -14,18 +14,13 @@ intptr_t plainProc(WindowHandle window, uint32_t message, uintptr_t wParam, intp
     return platDefWindowProc(window, message, wParam, lParam);
 }
 
-class UpDownTest : public HeadlessTest {
+class UpDownTest : public CommonControlTest {
 protected:
     void SetUp() override
     {
-        HeadlessTest::SetUp();
-        controlEvents().clear();
-        notifyAnswer() = nullptr;
-        registerCommonControls();
-        registerTestClass("RecordingParent", recordingParentProc);
+        CommonControlTest::SetUp();
         registerTestClass("BuddyField", plainProc);
-        parent_ = platCreateWindow(0, "RecordingParent", "", kWsPopup | kWsVisible, 100, 100,
-                                   300, 200, kNoWindow, 0, nullptr);
+        parent_ = createRecordingParent(100, 100, 300, 200);
         buddy_ = platCreateWindow(0, "BuddyField", "7", kWsChild | kWsVisible, 40, 30, 80, 20,
                                   parent_, 5, nullptr);
     }
