@@ -16,3 +16,16 @@ void* attachControlData(WindowHandle window, uint32_t size, void (*release)(void
     record->releaseControlData = release;
     return state;
 }
+
+void releaseControlDataOf(WindowHandle window)
+{
+    PlatWindow* record = findWindowRecord(window);
+    if (!record || !record->controlData)
+        return;
+    void* state = record->controlData;
+    record->controlData = nullptr;
+    if (record->releaseControlData)
+        record->releaseControlData(state);
+    else
+        free(state);
+}

@@ -104,13 +104,9 @@ static intptr_t progressProc(WindowHandle window, uint32_t message, uintptr_t wP
     case kPbmGetPos: return state->position;
     case kMsgPaint: paintProgress(window, state); return 0;
     case kMsgEraseBkgnd: return 1;
-    case kMsgNcDestroy: {
-        PlatWindow* record = findWindowRecord(window);
-        if (record)
-            record->controlData = nullptr;
-        free(state);
+    case kMsgNcDestroy:
+        releaseControlDataOf(window);
         return platDefWindowProc(window, message, wParam, lParam);
-    }
     default: return platDefWindowProc(window, message, wParam, lParam);
     }
 }

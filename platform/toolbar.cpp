@@ -574,13 +574,9 @@ static intptr_t toolbarProc(WindowHandle window, uint32_t message, uintptr_t wPa
             platDestroyWindow(tooltip);
         }
         return 0;
-    case kMsgNcDestroy: {
-        PlatWindow* record = findWindowRecord(window);
-        if (record)
-            record->controlData = nullptr;
-        releaseToolbarState(state);
+    case kMsgNcDestroy:
+        releaseControlDataOf(window);
         return platDefWindowProc(window, message, wParam, lParam);
-    }
     default: return platDefWindowProc(window, message, wParam, lParam);
     }
 }

@@ -352,13 +352,9 @@ static intptr_t tooltipProc(WindowHandle window, uint32_t message, uintptr_t wPa
     case kMsgEraseBkgnd: return 1;
     case kMsgNcHitTest: return kHtTransparent;   // the mouse goes to the window beneath
     case kMsgMouseActivate: return 3;            // never activated by a click
-    case kMsgNcDestroy: {
-        PlatWindow* record = findWindowRecord(window);
-        if (record)
-            record->controlData = nullptr;
-        releaseTooltipState(state);
+    case kMsgNcDestroy:
+        releaseControlDataOf(window);
         return platDefWindowProc(window, message, wParam, lParam);
-    }
     default: return platDefWindowProc(window, message, wParam, lParam);
     }
 }

@@ -357,13 +357,9 @@ static intptr_t trackbarProc(WindowHandle window, uint32_t message, uintptr_t wP
     case kMsgSetFocus: case kMsgKillFocus: case kMsgEnable:
         platInvalidateRect(window, nullptr, 1);
         return 0;
-    case kMsgNcDestroy: {
-        PlatWindow* record = findWindowRecord(window);
-        if (record)
-            record->controlData = nullptr;
-        free(state);
+    case kMsgNcDestroy:
+        releaseControlDataOf(window);
         return platDefWindowProc(window, message, wParam, lParam);
-    }
     default: return platDefWindowProc(window, message, wParam, lParam);
     }
 }

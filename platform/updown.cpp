@@ -222,13 +222,9 @@ static intptr_t upDownProc(WindowHandle window, uint32_t message, uintptr_t wPar
             (wParam == (uintptr_t)kVkUp || wParam == (uintptr_t)kVkDown))
             stepUpDown(window, state, wParam == (uintptr_t)kVkUp);
         return 0;
-    case kMsgNcDestroy: {
-        PlatWindow* record = findWindowRecord(window);
-        if (record)
-            record->controlData = nullptr;
-        free(state);
+    case kMsgNcDestroy:
+        releaseControlDataOf(window);
         return platDefWindowProc(window, message, wParam, lParam);
-    }
     default: return platDefWindowProc(window, message, wParam, lParam);
     }
 }

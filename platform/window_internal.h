@@ -138,3 +138,7 @@ int eraseWithClassBrush(WindowHandle window, DcHandle dc);
 // `release` (null: plain free) to free it when the record goes without a destroy message.
 // Returns the state, or null for an unknown window or when memory runs out.
 void* attachControlData(WindowHandle window, uint32_t size, void (*release)(void* data));
+
+// Frees a control window's state through the release function it was attached with (or
+// plain free) and empties the slot; nothing for an unknown window or an empty slot.
+void releaseControlDataOf(WindowHandle window);
