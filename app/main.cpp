@@ -1,12 +1,12 @@
-// Program entry of tessaron: starts the platform layer, records the start folder and makes
-// the working folder, then hands over to the application shell once that is present.
-// Today the interactive shell is not part of the program, so the entry starts the layer,
-// reports what it found and ends.
+// Program entry of tessaron: starts the platform layer with the back-end for this run and
+// hands the command line to the application shell, which runs the program until the user
+// quits; then stops the layer. Usage: tessaron [model.vnx]
 #include <cstdio>
 #include <cstring>
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -14,6 +14,15 @@ namespace {
 void printUsage()
 {
     std::printf("usage: tessaron [model.vnx]\n");
+}
+
+// The document argument: the first argument that is not an option of the layer ("--...").
+const char* findDocumentArgument(int argc, char** argv)
+{
+    for (int i = 1; i < argc; i++)
+        if (std::strncmp(argv[i], "--", 2) != 0)
+            return argv[i];
+    return nullptr;
 }
 
 }
@@ -25,13 +34,11 @@ int main(int argc, char** argv)
         return 0;
     }
     platRecordStartFolder();
-    const char* home = platGetHomeFolder();
-    if (!platStartup(kBackendHeadless)) {
+    if (!platStartup(platChooseBackend(argc, argv))) {
         std::fprintf(stderr, "tessaron: the window system could not be started\n");
         return 1;
     }
-    std::printf("tessaron: working folder %s\n", home ? home : "(none)");
-    std::printf("tessaron: the interactive application shell is not part of this build yet\n");
+    int exitCode = runApplication(nullptr, nullptr, findDocumentArgument(argc, argv), kSwShowNormal);
     platShutdown();
-    return 0;
+    return exitCode;
 }

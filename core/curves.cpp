@@ -28,6 +28,7 @@ CurveRecord* newCurveRecord()
     c->visible = 1;
     c->viewFlag = 1;
     c->hideEnabled = 1;
+    c->stageDisplay = 1;
     c->scratch = 1;
     c->keep = 1;
     c->layer = layerForNewObject();

@@ -9,6 +9,9 @@
 #include "core/curves.h"
 #include "core/coincidence.h"
 #include "core/defaults.h"
+
+#include "shell/fonts.h"
+#include "shell/window_text.h"
 #include "core/memory.h"
 #include "core/nodes.h"
 #include "core/tables.h"
@@ -41,6 +44,8 @@ void setStartupDefaults()
     gStepLoadFactor = 1.0;
     gArrowHeadAngle = 25.0;
     recordDoubleClickTime();
+    recordSystemVersion();
+    createTextFonts();
     initLayers();
     updateViewScaleTolerances();
     clearResultValueArrays();

@@ -20,3 +20,6 @@ void polygonNodeAngles(NodeRecord* const* nodes, double* angles, int16_t n);
 void polygonInteriorAngles(const double points[][3], double* angles, int16_t n);
 double depthBelowGroundSurface(const double* p);
 int elementPlanTriangles(const ElementRecord* element, PlanTriangles* out);
+
+// The mean of the element's nodes projected to the window, truncated to whole pixels.
+void elementScreenCentre(const ElementRecord* element, int32_t out[2]);

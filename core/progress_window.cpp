@@ -3,6 +3,9 @@
 // short busy waits. Callers: long operations and the windows that act as progress window.
 #include "core/progress_window.h"
 
+#include "platform/platform.h"
+#include "platform/sleep.h"
+
 #include "core/defaults.h"
 #include "core/tables.h"
 #include "platform/controls.h"
@@ -169,8 +172,8 @@ void updateSolverProgress(int32_t phase, int32_t step)
 void waitWhileMouseDown(int32_t ticks)
 {
     uint32_t start = getTickCount60();
-    while (isMouseButtonDown() && (int64_t)(getTickCount60() - start) < ticks) {
-    }
+    while (isMouseButtonDown() && (int64_t)(getTickCount60() - start) < ticks)
+        platSleep(1);
 }
 
 void waitTicks(int32_t ticks)
@@ -179,5 +182,8 @@ void waitTicks(int32_t ticks)
         return;
     uint32_t start = getTickCount60();
     while ((int64_t)(getTickCount60() - start) < ticks) {
+        if (!platIsStarted())
+            return;
+        platSleep(1);
     }
 }

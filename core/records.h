@@ -197,6 +197,7 @@ struct ElementRecord {
     uint8_t fileByte;                    // stored with the element in the model file
     uint8_t resultMark[3];               // result display marks; the last two 0 when made
     uint8_t selected;                    // the element is selected
+    uint8_t wasSelected;                 // the selection before the last click, box or typed number
     uint8_t mark;                        // general work mark
     uint8_t displayMark;                 // display mark (selection, rendering, boundaries)
     uint8_t frameMark;                   // first frame-diagram mark
@@ -265,6 +266,7 @@ struct CurveRecord {
     int16_t type;                              // curve type code (1 line, 10-14 arcs, 31 spline, 36 polyline...)
     int16_t nodeCount;                         // entries of nodes
     int16_t elementCount;                      // entries of elements
+    int32_t selectionOrder;                    // order in which the user selected the curve (the collectors sort by it)
     int16_t boundingCount;                     // primitives: bounding curves; curves: count of curve modelling
     int16_t pointCount;                        // entries of points
     int16_t netSize;                           // primitives: control-net size; curves: work number, partner number on read
@@ -283,6 +285,7 @@ struct CurveRecord {
     uint8_t visible;                           // 1 when made: cleared by the Hide commands
     uint8_t viewFlag;                          // 1 when made: stored with the view state
     uint8_t hideEnabled;                       // 1 when made: hiding enabled (View > Hide Objects), stored with the view state
+    uint8_t stageDisplay;                      // 1 when made: shown at the current stage (the stage window's display mode)
     uint8_t scratch;                           // 1 when made: scratch flag of refresh, carving, selection, boundaries
     uint8_t keep;                              // 1 when made: stored in the model file; freed by the purge with inUse clear
     uint8_t inUse;                             // set by markCurvesUsedByMeshes; the second keep flag
@@ -375,6 +378,7 @@ struct VolumeMeshRecord {
     int16_t partCode;                          // part code, 0 when finished
     int16_t commandCode;                       // command code of the generator (902 interface volume)
     uint8_t selected;                          // selected; also the delete mark
+    uint8_t wasSelected;                       // the selection before the last click, box or typed number
     uint8_t operationMark;                     // work mark of carving and mesh operations
     uint8_t visible;                           // 1 after resetVolumeMeshFlags; cleared by Hide
     uint8_t stageDisplay;                      // shown at the current stage

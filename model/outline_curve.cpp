@@ -122,6 +122,7 @@ CurveRecord* curveFromOutline(const Outline* outline, CurveRecord* curve)
     curve->visible = 1;
     curve->viewFlag = 1;
     curve->hideEnabled = 1;
+    curve->stageDisplay = 1;
     curve->scratch = 1;
     curve->keep = gGeometricKind == 1 ? 1 : 0;
     setDivisionNodeParameters(curve);

@@ -22,4 +22,8 @@ int platStartup(int backend);
 // procedures, and stops the back-end. Safe to call when not started.
 void platShutdown();
 int platIsStarted();
+// The back-end a run should use: on screen when a display answers, unless the command
+// line holds "--headless" or the environment sets TESSARON_HEADLESS=1; without a display
+// it says so in one line on stderr and answers headless.
+int platChooseBackend(int argc, char** argv);
 int platGetBackend();   // kBackend*, -1 when not started

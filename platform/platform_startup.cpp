@@ -1,11 +1,16 @@
-// Start-up and shutdown of the platform layer: chooses the back-end table (headless now;
-// the on-screen back-end plugs into the same table) and frees everything at the end.
-// Called by the program's entry and by the test fixture.
+// Start-up and shutdown of the platform layer: chooses the back-end (headless, or on
+// screen through Qt when a display answers), starts its table and frees everything at
+// the end. Called by the program's entry and by the test fixture.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/clipboard.h"
 #include "platform/common_dialog_internal.h"
 #include "platform/controls.h"
 #include "platform/menu.h"
 #include "platform/platform.h"
+#include "platform/qt/qt_screen.h"
 #include "platform/queue_internal.h"
 #include "platform/window_dc_internal.h"
 #include "platform/window_internal.h"
@@ -22,6 +27,8 @@ int platStartup(int backend)
     const PlatBackend* chosen = nullptr;
     if (backend == kBackendHeadless)
         chosen = &kHeadlessBackend;
+    else if (backend == kBackendScreen)
+        chosen = &kScreenBackend;
     if (!chosen || !chosen->start())
         return 0;
     resetLayerClock();
@@ -31,6 +38,21 @@ int platStartup(int backend)
     installWindowDcHooks();
     platRegisterControlClasses();
     return 1;
+}
+
+int platChooseBackend(int argc, char** argv)
+{
+    for (int i = 1; i < argc && argv; i++)
+        if (argv[i] && strcmp(argv[i], "--headless") == 0)
+            return kBackendHeadless;
+    const char* headless = getenv("TESSARON_HEADLESS");
+    if (headless && strcmp(headless, "1") == 0)
+        return kBackendHeadless;
+    if (!qtCanOpenDisplay()) {
+        fprintf(stderr, "tessaron: no display: running headless\n");
+        return kBackendHeadless;
+    }
+    return kBackendScreen;
 }
 
 // Frees every record and stops the back-end; procedures are not called.

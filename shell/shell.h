@@ -1,7 +1,9 @@
 // Public services of the application shell that the rest of the program calls: the
 // notice box, the orderly abort, the hover-tip wrappers around modal boxes, the edition
 // code and its predicates, and the shell's shared globals (log files, frame window,
-// quiet-update flag). Called from every subsystem.
+// quiet-update flag). Called from every subsystem. The shell's other public headers:
+// startup.h (entry, classes, child windows), frame_window.h, message_pump.h,
+// points_keys.h, window_helpers.h, module_selection.h, clock_mouse.h, cursor_tracking.h.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +68,9 @@ bool isGeotechnicalEdition();
 bool isPreAndPostEdition();
 bool isGreenhouseEdition();
 bool isUnsetEdition();
+// After a model was read: the unsaturated-flow module drops the stages (multi-stage off,
+// stage count 0); other modules are left alone.
+void applyEditionAfterModelRead();
 
 // ---- Notices and the orderly end (shell/notices.cpp) -----------------------------------
 

@@ -11,3 +11,11 @@ extern void** gVisiblePartList;        // visible-part records of the renderer, 
 extern int gVisiblePartCount;          // records in use
 extern VertexNormalRecord** gVertexNormalList; // per-node normal records of the drawn parts
 extern int gVertexNormalCount;         // records in use
+
+// Node records made for drawing only, projected by the projection passes.
+extern NodeRecord** gRenderVertexTable; // corners of render faces that are not model nodes
+extern int gRenderVertexCount;          // records in use
+extern NodeRecord** gSectionNodeTable;  // nodes of the section, slice, iso-surface and surface-plot pictures
+extern int gSectionNodeCount;           // records in use
+extern NodeRecord** gExplodedNodeList;  // nodes of the parts of the broken-mesh view
+extern int gExplodedNodeCount;          // records in use

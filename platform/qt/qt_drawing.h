@@ -28,6 +28,8 @@ struct QtFontMetrics {
 // widget application, offscreen unless the layer runs on screen with a display. False
 // when Qt cannot start.
 bool ensureQtGuiApplication();
+// Ends that application (safe when there is none); the next use makes a new one.
+void closeQtApplication();
 bool qtGetFontMetrics(const QtFontRequest* request, QtFontMetrics* metrics);
 // The em size in pixels whose cell (ascent + descent) is closest to `cellHeight`
 // without exceeding it (at least 1).

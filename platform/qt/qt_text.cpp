@@ -83,21 +83,21 @@ CachedFont* findFont(const QtFontRequest* r)
     return &gFontCache.back();
 }
 
-// Ends the Qt application this file made, with its fonts, when the process exits, so
-// that Qt and fontconfig release what they hold.
-void closeQtApplication()
-{
-    gFontCache.clear();
-    delete gQtApplication;
-    gQtApplication = nullptr;
-}
-
 QString toQString(const uint16_t* text, int length)
 {
     return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
 } // namespace
+
+// Ends the Qt application this file made, with its fonts, when the process exits (or
+// when the on-screen back-end stops), so that Qt and fontconfig release what they hold.
+void closeQtApplication()
+{
+    gFontCache.clear();
+    delete gQtApplication;
+    gQtApplication = nullptr;
+}
 
 bool ensureQtGuiApplication()
 {

@@ -11,6 +11,7 @@
 #include "attributes/property_sets.h"
 #include "attributes/stages.h"
 #include "core/curves.h"
+#include "view/view_state.h"
 #include "core/elements.h"
 #include "geometry/grid_scale.h"
 #include "shell/shell.h"
@@ -213,5 +214,5 @@ TEST_F(ModelStartupTest, CoincidenceToleranceFollowsTheGrid)
     resetModelSettings();
     EXPECT_DOUBLE_EQ(gGridPickTolerance, 0.01);
     EXPECT_DOUBLE_EQ(gCoincidenceTolerance, 0.001);
-    EXPECT_DOUBLE_EQ(gViewBaseScale, 5.0);
+    EXPECT_DOUBLE_EQ(gZoomBaseScale, 5.0);
 }

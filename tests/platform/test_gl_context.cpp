@@ -3,13 +3,6 @@
 // handles.
 #include "tests/platform/test_gl_support.h"
 
-// OSMesa keeps a few hundred bytes of driver state per process that it never frees; the
-// leak checker is told to ignore allocations made inside it.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libOSMesa.so\n";
-}
-
 TEST(GlLink, GlCallsReachOsMesa)
 {
     EXPECT_TRUE(glCallsReachOsMesa())

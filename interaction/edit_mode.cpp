@@ -1,0 +1,503 @@
+// The edit-mode machine: which set-up, press step and clean-up runs for each edit mode
+// code, and the end of the current tool-window command before another one begins. Called
+// by the palette, the menu handlers, the view's press dispatch and the document commands;
+// the mode routines themselves come from the subsystems that own the modes.
+//
+// Design notes: the routines of the modes live in slots (filled by their owners through
+// the install functions); an empty slot is passed over. setEditMode stores the new code
+// before the set-up runs, so a set-up sees its own code and may itself switch the mode;
+// endEditMode always leaves gEditMode 0.
+#include "interaction/edit_mode.h"
+
+#include "attributes/flow_discharge_panel.h"
+#include "attributes/stage_panel.h"
+#include "attributes/stages.h"
+#include "geometry/line_constraint_panel.h"
+#include "geometry/primitive_reshape_state.h"
+#include "greenhouse/greenhouse_window_handles.h"
+#include "interaction/object_list_view_state.h"
+#include "interaction/selection_state.h"
+#include "model/region_select.h"
+#include "post/contour_cursor_state.h"
+#include "post/result_window_handles.h"
+#include "post/slope_stability_window.h"
+#include "shell/message_pump.h"
+#include "shell/notices.h"
+#include "shell/panel_windows.h"
+#include "shell/tool_palettes.h"
+#include "solver/result_state.h"
+#include "view/gl_picture.h"
+#include "view/light_source_dialog.h"
+#include "view/view_redraw.h"
+#include "view/zoom_pan.h"
+
+// ---- Slots --------------------------------------------------------------------------------
+
+static EditModeRoutine sRoutines[kEditModeRoutineSlotCount]; // installed mode routines; null where not installed
+static EditModeGuard sGuards[kEditModeGuardSlotCount];       // installed press guards
+static EditModeService sServices[kEditModeServiceSlotCount]; // installed coded services
+static EditModePointRoutine sPointRoutines[kEditModePointSlotCount]; // installed point routines
+
+// The routines of the modes whose owners are part of the program, in their slots from the
+// start (before any caller can replace them).
+static bool installBuiltRoutines()
+{
+    sRoutines[kBeginRegionBoundarySelectMode] = beginRegionBoundarySelectMode;
+    sRoutines[kStepRegionBoundarySelectMode] = handleRegionSelectClick;
+    sRoutines[kEndRegionBoundarySelectMode] = endRegionBoundarySelectMode;
+    sRoutines[kSelectZoomWindowFrame] = setUpZoomWindowMode;
+    sRoutines[kApplyZoomWindow] = applyZoomWindow;
+    sRoutines[kEndZoomWindowMode] = endZoomWindowMode;
+    sRoutines[kClearAllSelectionMarks] = clearAllSelectionMarks;
+    return true;
+}
+
+static const bool sBuiltRoutinesInstalled = installBuiltRoutines(); // filled at load time
+
+int installEditModeRoutine(int slot, EditModeRoutine routine)
+{
+    if (slot < 0 || slot >= kEditModeRoutineSlotCount)
+        return 0;
+    sRoutines[slot] = routine;
+    return 1;
+}
+
+int installEditModeGuard(int slot, EditModeGuard guard)
+{
+    if (slot < 0 || slot >= kEditModeGuardSlotCount)
+        return 0;
+    sGuards[slot] = guard;
+    return 1;
+}
+
+int installEditModeService(int slot, EditModeService service)
+{
+    if (slot < 0 || slot >= kEditModeServiceSlotCount)
+        return 0;
+    sServices[slot] = service;
+    return 1;
+}
+
+int installEditModePointRoutine(int slot, EditModePointRoutine routine)
+{
+    if (slot < 0 || slot >= kEditModePointSlotCount)
+        return 0;
+    sPointRoutines[slot] = routine;
+    return 1;
+}
+
+// Runs the point routine of the slot; true when it is installed and took the press.
+static bool runPointRoutine(int slot, PackedPoint point)
+{
+    return sPointRoutines[slot] && sPointRoutines[slot](point);
+}
+
+// Runs the routine of the slot when one is installed.
+static void runRoutine(int slot)
+{
+    if (sRoutines[slot])
+        sRoutines[slot]();
+}
+
+// True when the guard of the slot is installed and took the press.
+static bool guardTookPress(int slot)
+{
+    return sGuards[slot] && sGuards[slot]();
+}
+
+// Runs the coded service of the slot; 0 when none is installed.
+static int runService(int slot, int16_t code)
+{
+    return sServices[slot] ? sServices[slot](code) : 0;
+}
+
+void runEditModeRoutine(int slot)
+{
+    if (slot >= 0 && slot < kEditModeRoutineSlotCount)
+        runRoutine(slot);
+}
+
+int runEditModeService(int slot, int16_t code)
+{
+    if (slot < 0 || slot >= kEditModeServiceSlotCount)
+        return 0;
+    return runService(slot, code);
+}
+
+bool hasEditModeService(int slot)
+{
+    return slot >= 0 && slot < kEditModeServiceSlotCount && sServices[slot] != nullptr;
+}
+
+// ---- Mode 21 routines by command ----------------------------------------------------------
+
+struct CommandPressEntry {
+    int16_t commandCode;     // command code in gCurrentModeId
+    EditModeRoutine step;    // press step of mode 21 for the command; null: nothing
+    EditModeRoutine cleanUp; // clean-up of mode 21 for the command; null: nothing
+};
+
+const int kCommandPressCapacity = 64;                             // commands with their own mode-21 routines
+static CommandPressEntry sCommandPress[kCommandPressCapacity];    // installed entries
+static int sCommandPressCount = 0;                                // entries in use
+
+// The entry of the command, null when the command has none.
+static const CommandPressEntry* findCommandPress(int16_t commandCode)
+{
+    for (int i = 0; i < sCommandPressCount; i++)
+        if (sCommandPress[i].commandCode == commandCode)
+            return &sCommandPress[i];
+    return nullptr;
+}
+
+int installCommandPressRoutines(int16_t commandCode, EditModeRoutine step, EditModeRoutine cleanUp)
+{
+    for (int i = 0; i < sCommandPressCount; i++) {
+        if (sCommandPress[i].commandCode == commandCode) {
+            sCommandPress[i].step = step;
+            sCommandPress[i].cleanUp = cleanUp;
+            return 1;
+        }
+    }
+    if (sCommandPressCount >= kCommandPressCapacity)
+        return 0;
+    sCommandPress[sCommandPressCount++] = {commandCode, step, cleanUp};
+    return 1;
+}
+
+// ---- Set-up, step and clean-up by code ----------------------------------------------------
+
+// Runs the set-up of mode `code` (gEditMode already holds it).
+static void runModeSetUp(int16_t code)
+{
+    if ((code >= 1 && code <= 5) || code == kEditModeConstructPlaneDraw) {
+        runRoutine(kBeginCurveDrawMode);
+        return;
+    }
+    switch (code) {
+    case 6: case 7: case 8: case 9: runRoutine(kBeginPrimitiveDrawMode); break;
+    case 10: runRoutine(kBeginNodeSelectMode); break;
+    case 11: case kEditModeBaseCurvePick: runRoutine(kBeginCurveSelectMode); break;
+    case 12: runRoutine(kBeginPrimitiveSelectMode); break;
+    case 13: runRoutine(kBeginRegionBoundarySelectMode); break;
+    case 14: runRoutine(kBeginSurfaceMeshSelectMode); break;
+    case 15: runRoutine(kBeginVolumeMeshSelectMode); break;
+    case 16: case 17: case 18:
+        gElementPickKind = (int16_t)(code - 15);
+        runRoutine(kBeginElementSelectMode);
+        break;
+    case 19: runRoutine(kBeginCurveReshapeMode); break;
+    case 20: runRoutine(kBeginSurfaceReshapeMode); break;
+    case kEditModeMarkContour: gCursorOnContour = 0; break;
+    case 22: runRoutine(kBeginMoveMeshMode); break;
+    case 23: runRoutine(kBeginRotateMeshMode); break;
+    case 24: runRoutine(kBeginResizeMeshMode); break;
+    case 25:
+        runRoutine(kMarkAllMeshesWhenNoneMarked);
+        runRoutine(kBeginParallelPlanesMode);
+        break;
+    case 26:
+        runRoutine(kMarkAllMeshesWhenNoneMarked);
+        runRoutine(kBeginOrthogonalPlanesMode);
+        break;
+    case 27:
+        runRoutine(kMarkAllMeshesWhenNoneMarked);
+        runRoutine(gUseOpenGl ? kEnterClippingMode : kBeginClippingPlaneMode);
+        break;
+    case 28: runRoutine(kBeginMoveGridPlaneMode); break;
+    case 29: runRoutine(kBeginResizeGridPlaneMode); break;
+    case 38: runRoutine(gClipBoxVariant == 1 ? kEnterClipBoxMode : kBeginClipBoxFaceMode); break;
+    case 39: runRoutine(kSelectZoomWindowFrame); break;
+    case 80:
+        runRoutine(kClearAllSelectionMarks);
+        gSelectionState = kSelectionStateCurves;
+        break;
+    case 81: runRoutine(kBeginGreenhousePositionMode); break;
+    case 82: runRoutine(kBeginGreenhouseSectionMode); break;
+    case 83: runRoutine(kBeginGreenhouseClampMode); break;
+    default: break; // 99 and the codes without a set-up
+    }
+}
+
+// The press step of mode 21: by the current command, else the contour marking.
+static void runMarkContourStep()
+{
+    const CommandPressEntry* entry = findCommandPress(gCurrentModeId);
+    if (entry) {
+        if (entry->step)
+            entry->step();
+        return;
+    }
+    runRoutine(gContourUnderCursor < 0 ? kPickFaceUnderCursorForSection : kMarkContourLineText);
+}
+
+// Runs `step` unless the load-mark guard takes the press.
+static void runGuardedStep(int step)
+{
+    if (!guardTookPress(kPickLoadMarkAtCursor))
+        runRoutine(step);
+}
+
+// The press step of surface-mesh selection, with the surface choice of the volume auto mesh.
+static void runSurfaceMeshSelectStep()
+{
+    if (guardTookPress(kPickLoadMarkAtCursor))
+        return;
+    if (!guardTookPress(kToggleAutoMeshSurfaceAtCursor))
+        runRoutine(kStepSurfaceMeshSelectMode);
+    if (guardTookPress(kIsAutoMeshSurfaceChoiceOn)) {
+        runRoutine(kShowAutoMeshSurfaceCounts);
+        runRoutine(kMarkAutoMeshSurfaceNodes);
+        redrawModelView(0, 1, 1);
+    }
+}
+
+// The press step of greenhouse member selection: the drawing's handles first; then, unless
+// the sunshine picture is open, the light source point or the light direction.
+static void runGreenhouseSelectionStep()
+{
+    PackedPoint point = pollCursorInHoverWindow();
+    if (runPointRoutine(kPickGreenhouseHandle, point) || gSunshinePictureWindow != kNoWindow)
+        return;
+    if (gLightSourceDialog != kNoWindow)
+        runPointRoutine(kDragLightSourcePoint, point);
+    else if (guardTookPress(kIsLightSourceDirectionOn))
+        runPointRoutine(kDragLightDirection, point);
+}
+
+// Runs the press step of mode `code`.
+static void runModeStep(int16_t code)
+{
+    if ((code >= 1 && code <= 5) || code == kEditModeConstructPlaneDraw) {
+        runRoutine(kStepCurveDrawMode);
+        return;
+    }
+    switch (code) {
+    case 6: case 7: case 8: case 9:
+        runRoutine(gReshapingNewPrimitive ? kStepReshapeMode : kStepPrimitiveDrawMode);
+        break;
+    case 10: runGuardedStep(kStepNodeSelectMode); break;
+    case 11: case kEditModeBaseCurvePick: runGuardedStep(kStepCurveSelectMode); break;
+    case 12: runGuardedStep(kStepPrimitiveSelectMode); break;
+    case 13: runRoutine(kStepRegionBoundarySelectMode); break;
+    case 14: runSurfaceMeshSelectStep(); break;
+    case 15: runGuardedStep(kStepVolumeMeshSelectMode); break;
+    case 16: case 17: case 18: runGuardedStep(kStepElementSelectMode); break;
+    case 19: case 20:
+        if (gSlopeStabilityWindow != kNoWindow)
+            runService(kHandleSlopePickMode, 2);
+        else
+            runRoutine(kStepReshapeMode);
+        break;
+    case kEditModeMarkContour: runMarkContourStep(); break;
+    case 22: runRoutine(kDragMoveHandle); break;
+    case 23: runRoutine(kDragRotateHandle); break;
+    case 24: runRoutine(kDragResizeHandle); break;
+    case 25: runRoutine(kStepParallelPlanesMode); break;
+    case 26: runRoutine(gUseOpenGl ? kStepOrthogonalPlanesModeGl : kStepOrthogonalPlanesMode); break;
+    case 27: runRoutine(kStepClippingPlaneMode); break;
+    case 28: runRoutine(kStepMoveGridPlaneMode); break;
+    case 29: runRoutine(kStepResizeGridPlaneMode); break;
+    case 38: runRoutine(gClipBoxVariant == 1 ? kDragClipBox : kTrackClipBoxFace); break;
+    case 39: runRoutine(kApplyZoomWindow); break;
+    case 80: runGreenhouseSelectionStep(); break;
+    case 81:
+        runRoutine(guardTookPress(kIsMultiSpanGreenhouse) ? kStepGreenhouseMemberSelect : kStepGreenhousePositionMode);
+        break;
+    case 82: runRoutine(kStepGreenhouseMemberSelect); break;
+    case 83: runRoutine(kStepGreenhouseClampMode); break;
+    case 99: runRoutine(kStepSectionSketchMode); break;
+    default: break;
+    }
+}
+
+// The clean-up of mode 21: by the current command, else the contour marking's.
+static void runMarkContourCleanUp()
+{
+    const CommandPressEntry* entry = findCommandPress(gCurrentModeId);
+    if (entry) {
+        if (entry->cleanUp)
+            entry->cleanUp();
+        return;
+    }
+    runRoutine(kEndMarkContourMode);
+}
+
+// True while the "Clipping Plane Section Diagram" window is open (mode 27 then ends by closing it).
+static bool isSectionDiagramOpen()
+{
+    return gClippingPanel != kNoWindow;
+}
+
+// Runs the clean-up of mode `code`.
+static void runModeCleanUp(int16_t code)
+{
+    if ((code >= 1 && code <= 5) || code == kEditModeConstructPlaneDraw || code == kEditModeBaseCurvePick) {
+        runRoutine(kEndCurveDrawMode);
+        return;
+    }
+    switch (code) {
+    case 6: case 7: case 8: case 9: runRoutine(kEndPrimitiveDrawMode); break;
+    case 10: runRoutine(kEndNodeSelectMode); break;
+    case 11: runRoutine(kEndCurveSelectMode); break;
+    case 12: runRoutine(kEndPrimitiveSelectMode); break;
+    case 13: runRoutine(kEndRegionBoundarySelectMode); break;
+    case 14: runRoutine(kEndSurfaceMeshSelectMode); break;
+    case 15: runRoutine(kEndVolumeMeshSelectMode); break;
+    case 16: case 17: case 18: runRoutine(kEndElementSelectMode); break;
+    case 19: runRoutine(kEndCurveReshapeMode); break;
+    case 20: runRoutine(kEndSurfaceReshapeMode); break;
+    case kEditModeMarkContour: runMarkContourCleanUp(); break;
+    case 22: runRoutine(kEndMoveMeshMode); break;
+    case 23: runRoutine(kEndRotateMeshMode); break;
+    case 24: runRoutine(kEndResizeMeshMode); break;
+    case 25: runRoutine(kEndParallelPlanesMode); break;
+    case 26: runRoutine(kEndOrthogonalPlanesMode); break;
+    case 27: runRoutine(isSectionDiagramOpen() ? kCloseSectionDiagramWindow : kLeaveClippingMode); break;
+    case 28: runRoutine(kEndMoveGridPlaneMode); break;
+    case 29: runRoutine(kEndResizeGridPlaneMode); break;
+    case 38: runRoutine(gClipBoxVariant == 1 ? kEndClipBoxMode : kEndClipBoxFaceMode); break;
+    case 39: runRoutine(kEndZoomWindowMode); break;
+    case 81: runRoutine(kClearGreenhousePositionEdit); break;
+    case 82: runRoutine(kClearGreenhouseSectionEdit); break;
+    case 83: runRoutine(kEndGreenhouseClampMode); break;
+    case 99: runRoutine(kEndSectionSketchMode); break;
+    default: break; // 0, 80 and the codes without a clean-up
+    }
+}
+
+// ---- The edit mode ------------------------------------------------------------------------
+
+uint8_t setEditMode(int16_t code)
+{
+    if (gEditMode == kEditModeBaseCurvePick && gLineConstraintPanel != kNoWindow)
+        gEditMode = 1; // the base-curve pick counts as line drawing
+    if (code == gEditMode)
+        return 0;
+    if (!confirmGeometryEditAllowed(code))
+        return 0;
+    endEditMode();
+    gEditMode = code;
+    gOrientationDisplayKind = 0;
+    if (gObjectListViewWindow != kNoWindow)
+        runService(kCloseObjectListViewUnlessKept, code);
+    runModeSetUp(code);
+    runService(kSelectViewFrameForMode, gEditMode); // as it stands after the set-up
+    if (gEditMode != kEditModeBaseCurvePick)
+        refreshToolButtonStates();
+    runRoutine(kCloseDeformedShapePanels);
+    return 1;
+}
+
+void handleViewClickByMode()
+{
+    gBoxSelectKind = 0;
+    runService(kSelectViewFrameForMode, gEditMode);
+    runModeStep(gEditMode);
+}
+
+void endEditMode()
+{
+    runModeCleanUp(gEditMode);
+    gEditMode = kEditModeNone;
+}
+
+uint8_t confirmGeometryEditAllowed(int16_t code)
+{
+    if (gFlowDischargePanel != kNoWindow || gSlopeStabilityWindow != kNoWindow)
+        return 1;
+    bool geometry = (code >= 1 && code <= 9) || code == 19 || code == 20 ||
+                    code == kEditModeConstructPlaneDraw;
+    if (!geometry)
+        return 1;
+    return confirmEditDiscardingResults(1, "Editing the model geometry", 1) ? 1 : 0;
+}
+
+void enterObjectSelectMode(uint8_t upper)
+{
+    int16_t code;
+    if (upper)
+        code = gGeometricKind == 3 ? 15 : (gGeometricKind == 1 ? 11 : 14);
+    else
+        code = gGeometricKind == 3 ? 14 : (gGeometricKind == 1 ? 10 : 11);
+    setEditMode(code);
+}
+
+void refuseWrongSelectionCommand(int16_t button)
+{
+    showWarningBox("Wrong object selection command!");
+    releaseToolButton(button);
+}
+
+// ---- Command clean-ups --------------------------------------------------------------------
+
+struct CommandCleanUpEntry {
+    int16_t code;            // the command's code in gCurrentModeId
+    CommandCleanUp cleanUp;  // its clean-up, given the next command's code
+    int16_t keptFor;         // a further next code for which the clean-up is skipped; 0 none
+};
+
+const int kCommandCleanUpCapacity = 160;                          // commands with a clean-up
+static CommandCleanUpEntry sCleanUps[kCommandCleanUpCapacity];    // installed clean-ups
+static int sCleanUpCount = 0;                                     // entries in use
+
+int installCommandCleanUp(int16_t code, CommandCleanUp cleanUp, int16_t keptFor)
+{
+    for (int i = 0; i < sCleanUpCount; i++) {
+        if (sCleanUps[i].code != code)
+            continue;
+        if (cleanUp) {
+            sCleanUps[i].cleanUp = cleanUp;
+            sCleanUps[i].keptFor = keptFor;
+        } else {
+            sCleanUps[i] = sCleanUps[--sCleanUpCount];
+        }
+        return 1;
+    }
+    if (!cleanUp)
+        return 1;
+    if (sCleanUpCount >= kCommandCleanUpCapacity)
+        return 0;
+    sCleanUps[sCleanUpCount++] = {code, cleanUp, keptFor};
+    return 1;
+}
+
+void endCurrentMode(int16_t next)
+{
+    if (next == gCurrentModeId)
+        return; // the command continues: nothing is closed, the stage window neither
+    for (int i = 0; i < sCleanUpCount; i++) {
+        if (sCleanUps[i].code != gCurrentModeId)
+            continue;
+        if (sCleanUps[i].keptFor == 0 || sCleanUps[i].keptFor != next)
+            sCleanUps[i].cleanUp(next);
+        break;
+    }
+    if (gStagePanel != kNoWindow)
+        runService(kCloseStagePanel, next);
+}
+
+uint8_t beginToolWindowCommand(int16_t code)
+{
+    if (code == gCurrentModeId)
+        return 0;
+    endCurrentMode(code);
+    gModeBeforeCommand = gEditMode;
+    gCurrentModeId = code;
+    return 1;
+}
+
+void closeToolWindowCommand(int16_t code, WindowHandle* window, uint8_t restoreMode)
+{
+    if (window && *window != kNoWindow) {
+        WindowHandle closing = *window;
+        *window = kNoWindow;
+        if (gCurrentToolPanel == closing)
+            gCurrentToolPanel = kNoWindow;
+        destroyWindowQuietly(closing);
+    }
+    gLastOperationCode = code;
+    gCurrentModeId = 0;
+    if (restoreMode)
+        setEditMode(gModeBeforeCommand);
+}

@@ -1,0 +1,244 @@
+// The coordinate input panel on the main tool palette: its five controls, the refresh
+// operations that keep the fields and pictures in step with the current view frame and
+// values, the typed entries and the two picture clicks. Called by the palette creation,
+// the palette commands, the cursor-shape update and every routine that moves a point or
+// changes a selection.
+//
+// Design notes: the panel writes its fields under the quiet-update flag, so the change
+// notifications its own writes provoke are not taken for typing (reading back a value
+// written with "%g" would cut it to six digits). Every refresh does nothing to a control
+// that does not exist yet.
+#include "shell/coordinate_panels.h"
+
+#include "core/defaults.h"
+#include "interaction/edit_mode.h"
+#include "interaction/typed_object_number.h"
+#include "platform/controls.h"
+#include "platform/edit_control.h"
+#include "platform/static_control.h"
+#include "platform/window.h"
+#include "post/input_panel_pictures.h"
+#include "post/section_sketch_state.h"
+#include "shell/dialog_items.h"
+#include "shell/fonts.h"
+#include "shell/shell.h"
+#include "shell/tool_palettes.h"
+#include "shell/window_text.h"
+
+int16_t gInputFieldCount = 0;          // no fields until a view frame is selected
+double* gInputPanelValues = nullptr;   // pointed at by the view-frame selection
+GdiHandle gInputPanelFramePicture = 0; // set by the view-frame selection
+GdiHandle gInputPanelModePicture = 0;  // set by the view-frame selection
+uint8_t gRelativeCoordinates = 0;      // absolute coordinates at start-up
+
+static WindowHandle gCoordinatePanelHost = kNoWindow; // the palette the controls were made on
+
+// ---- Controls --------------------------------------------------------------------------
+
+static WindowHandle panelControl(int32_t id)
+{
+    if (gCoordinatePanelHost == kNoWindow)
+        return kNoWindow;
+    return platGetDlgItem(gCoordinatePanelHost, id);
+}
+
+static WindowHandle createField(WindowHandle palette, int32_t id, int32_t x, int32_t y)
+{
+    WindowHandle field = platCreateWindow(0, kClassEdit, "",
+                                          kWsChild | kWsVisible | kWsBorder | kEsAutoHScroll,
+                                          x, y, 67, 16, palette, (uint32_t)id, nullptr);
+    setControlDialogFont(field);
+    return field;
+}
+
+static WindowHandle createPicture(WindowHandle palette, int32_t id, int32_t x, int32_t y,
+                                  int32_t width, int32_t height, bool notify)
+{
+    uint32_t style = kWsChild | kWsVisible | kSsBitmap | (notify ? kSsNotify : 0);
+    return platCreateWindow(0, kClassStatic, "", style, x, y, width, height, palette,
+                            (uint32_t)id, nullptr);
+}
+
+// Standard palette: fields down the lower palette with the reference picture beside
+// them; pre/post palette: fields in a row along the top strip.
+int createCoordinatePanel(WindowHandle palette, bool extended)
+{
+    if (palette == kNoWindow)
+        return 0;
+    gCoordinatePanelHost = palette;
+    int made = 0;
+    for (int32_t i = 0; i < 3; i++) {
+        int32_t x = extended ? 150 + 70 * i : 16;
+        int32_t y = extended ? 30 : 410 + 18 * i;
+        made += createField(palette, kInputFieldFirst + i, x, y) != kNoWindow;
+    }
+    if (extended) {
+        made += createPicture(palette, kInputFramePicture, 5, 30, 78, 18, false) != kNoWindow;
+        made += createPicture(palette, kInputModePicture, 85, 30, 60, 18, true) != kNoWindow;
+    } else {
+        made += createPicture(palette, kInputFramePicture, 5, 394, 78, 18, true) != kNoWindow;
+        made += createPicture(palette, kInputModePicture, 1, 409, 14, 64, true) != kNoWindow;
+    }
+    return made == 5 ? 1 : 0;
+}
+
+// Writes the text of a panel control under the quiet-update flag.
+static void setFieldQuietly(WindowHandle field, const double* value)
+{
+    if (field == kNoWindow)
+        return;
+    gQuietUpdate = 1;
+    if (value)
+        showNumberInWindow(field, *value);
+    else
+        clearWindowText(field);
+    gQuietUpdate = 0;
+}
+
+static void setPanelPicture(int32_t id, GdiHandle picture)
+{
+    WindowHandle control = panelControl(id);
+    if (control == kNoWindow || !picture)
+        return;
+    gQuietUpdate = 1;
+    platSendMessage(control, kStmSetImage, (uintptr_t)kImageBitmap, (intptr_t)picture);
+    gQuietUpdate = 0;
+}
+
+// ---- Refresh ---------------------------------------------------------------------------
+
+static bool showsUnpickedObject()
+{
+    return gInputPanelValues == &gTypedObjectNumber && gTypedObjectNumber == 0;
+}
+
+// The values shown in the fields: empty for a selection with nothing picked, else each
+// of the first gInputFieldCount values with "%g". The section sketch shows its point in
+// the section editor instead, which this panel leaves alone.
+void refreshCoordinateValues()
+{
+    if (isSectionSketchActive())
+        return;
+    for (int32_t i = 0; i < gInputFieldCount && i < 3; i++) {
+        WindowHandle field = panelControl(kInputFieldFirst + i);
+        if (showsUnpickedObject() || !gInputPanelValues)
+            setFieldQuietly(field, nullptr);
+        else
+            setFieldQuietly(field, &gInputPanelValues[i]);
+    }
+}
+
+void refreshCoordinatePanel()
+{
+    setPanelPicture(kInputFramePicture, gInputPanelFramePicture);
+    setPanelPicture(kInputModePicture, gInputPanelModePicture);
+    for (int32_t i = 0; i < 3; i++) {
+        WindowHandle field = panelControl(kInputFieldFirst + i);
+        if (field != kNoWindow)
+            platShowWindow(field, i < gInputFieldCount ? kSwShowNa : kSwHide);
+    }
+    refreshCoordinateValues();
+}
+
+void refreshInputPanels()
+{
+    refreshCoordinatePanel();
+}
+
+void refreshInputPanelValues()
+{
+    refreshCoordinateValues();
+}
+
+void showCoordinatesInPanel(const double* values)
+{
+    if (!values || isSectionSketchActive())
+        return;
+    for (int32_t i = 0; i < gModelDimension && i < 3; i++)
+        setFieldQuietly(panelControl(kInputFieldFirst + i), &values[i]);
+}
+
+static void showNumberInField(int32_t id, int32_t n)
+{
+    double value = n;
+    setFieldQuietly(panelControl(id), n < 0 ? nullptr : &value);
+}
+
+void showNumberInFirstField(int32_t n)
+{
+    showNumberInField(kInputFieldFirst, n);
+}
+
+void showNumberInSecondField(int32_t n)
+{
+    showNumberInField(kInputFieldFirst + 1, n);
+}
+
+void resetInputPanels()
+{
+    if (isSectionSketchActive())
+        return;
+    gInputFieldCount = 0;
+    gInputPanelFramePicture = gDefaultFramePicture;
+    gInputPanelModePicture = gDefaultReferencePicture;
+    refreshInputPanels();
+}
+
+// ---- Clicks and typing -----------------------------------------------------------------
+
+// Selects the view frame of the current mode through the view's frame selection, which
+// refreshes this panel itself; without it the panel shows what is current again.
+static void selectFrameOfCurrentMode()
+{
+    if (hasEditModeService(kSelectViewFrameForMode))
+        runEditModeService(kSelectViewFrameForMode, gEditMode);
+    else
+        refreshInputPanels();
+}
+
+void reselectModeFrame()
+{
+    selectFrameOfCurrentMode();
+}
+
+static bool isDrawingOrReshapeMode(int16_t mode)
+{
+    return (mode >= 1 && mode <= 5) || mode == 19 || mode == 20 ||
+           mode == kEditModeConstructPlaneDraw;
+}
+
+// In the drawing and reshape modes a click on the reference picture while the drawing
+// plane's frame is shown switches between absolute and relative coordinates; the frame
+// is then selected anew so that both pictures and the values follow.
+void toggleCoordinateReference()
+{
+    selectFrameOfCurrentMode();
+    if (!isDrawingOrReshapeMode(gEditMode))
+        return;
+    GdiHandle drawingPlane = inputPanelPicture(kFramePictureFirst);
+    WindowHandle picture = panelControl(kInputFramePicture);
+    GdiHandle shown = picture != kNoWindow
+                          ? (GdiHandle)platSendMessage(picture, kStmGetImage, kImageBitmap, 0)
+                          : 0;
+    if (drawingPlane && shown == drawingPlane)
+        gRelativeCoordinates = gRelativeCoordinates ? 0 : 1;
+    gInputPanelFramePicture = 0;
+    selectFrameOfCurrentMode();
+}
+
+// Only the fields in use have a value behind them: the picked-object number is a single
+// value, so a second field never writes past it.
+int storeCoordinateFieldEntry(int32_t id)
+{
+    int32_t index = id - kInputFieldFirst;
+    if (index < 0 || index > 2 || index >= gInputFieldCount || !gInputPanelValues ||
+        gCoordinatePanelHost == kNoWindow)
+        return 0;
+    if (gInputPanelValues == &gTypedObjectNumber && index > 0)
+        return 0;
+    double value = 0;
+    if (!getDialogItemNumber(gCoordinatePanelHost, id, &value))
+        return 0;
+    gInputPanelValues[index] = value;
+    return 1;
+}

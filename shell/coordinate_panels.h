@@ -1,0 +1,48 @@
+// The coordinate input panel on the main tool palette: three number fields (ids 61-63)
+// showing the point being drawn, the cursor position or the picked object's number, and
+// two pictures (64 the view frame, 65 the coordinate reference). Called by the palette
+// creation, the palette commands, the view-frame selection and every routine that changes
+// a point or a selection.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+const int32_t kInputFieldFirst = 61;     // first number field; fields are 61, 62, 63
+const int32_t kInputFieldLast = 63;      // last number field
+const int32_t kInputFramePicture = 64;   // picture of the view frame
+const int32_t kInputModePicture = 65;    // picture of the coordinate reference
+
+extern int16_t gInputFieldCount;            // number of fields in use (0 to 3)
+extern double* gInputPanelValues;           // the values shown in the fields; null when none
+extern GdiHandle gInputPanelFramePicture;   // bitmap shown in picture 64; 0 leaves it as it is
+extern GdiHandle gInputPanelModePicture;    // bitmap shown in picture 65; 0 leaves it as it is
+extern uint8_t gRelativeCoordinates;        // coordinates shown and typed relative to the reference point
+
+// Creates the five controls on the palette at the places of the layout (extended: the
+// pre/post palette). Returns 1 when all exist.
+int createCoordinatePanel(WindowHandle palette, bool extended);
+// Pictures and visible fields, then the values; also the Input box.
+void refreshInputPanels();
+void refreshCoordinatePanel();
+// The values only; also the Input box.
+void refreshInputPanelValues();
+void refreshCoordinateValues();
+// Writes a coordinate tuple (the cursor's model position) into the fields without
+// changing gInputPanelValues.
+void showCoordinatesInPanel(const double* values);
+// Field 61 (62) shows n, or is emptied when n is negative.
+void showNumberInFirstField(int32_t n);
+void showNumberInSecondField(int32_t n);
+// No fields, the default pictures, then a refresh.
+void resetInputPanels();
+// Click on picture 64: the view frame of the current mode again.
+void reselectModeFrame();
+// Click on picture 65: switches between absolute and relative coordinates in the drawing
+// and reshape modes and reselects the frame.
+void toggleCoordinateReference();
+// A field (61-63) sent a notification: its text is read as a real into element id - 61
+// of gInputPanelValues; an empty or out-of-range text leaves the value. Returns 1 when a
+// value was stored.
+int storeCoordinateFieldEntry(int32_t id);

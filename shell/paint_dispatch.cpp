@@ -1,0 +1,27 @@
+// Paint dispatch by window: WM_PAINT of the model view, auxiliary, aerial and result panel
+// windows goes to the owner's repaint routine, and the window is validated in every case.
+// Called by the view window procedures and the panels that paint themselves.
+#include "shell/window_dispatch.h"
+
+#include "shell/window_dispatch_internal.h"
+#include "shell/window_helpers.h"
+
+void paintWindowByHandle(WindowHandle window)
+{
+    if (window == kNoWindow)
+        return;
+    const WindowRoutes* entry = findWindowRoutes(window);
+    if (entry && entry->paint)
+        entry->paint(window);
+    validateWholeWindow(window);
+}
+
+void validateAfterPaint(WindowHandle window)
+{
+    validateWholeWindow(window);
+}
+
+void noOpWindowCall5(WindowHandle window)
+{
+    (void)window;
+}

@@ -1,0 +1,18 @@
+// The window routine table shared by the press, paint and close dispatch of the shell.
+// Private to shell/window_dispatch.cpp, shell/click_dispatch.cpp and shell/paint_dispatch.cpp.
+#pragma once
+
+#include "shell/window_dispatch.h"
+
+// The routines of one window kept in an owner's handle global.
+struct WindowRoutes {
+    const WindowHandle* handleGlobal; // the owner's handle global (kNoWindow while closed)
+    int pressKind;                    // kPressDirect or kPressInToolPanel
+    WindowRoutine press;              // press routine; null: nothing
+    WindowRoutine paint;              // repaint routine; null: nothing
+    WindowRoutine close;              // close routine; null: nothing
+    WindowRoutine afterPress;         // follow-up of a model-view press while it is the first tool panel
+};
+
+// The entry whose handle global holds `window` (a non-null handle), null when none.
+const WindowRoutes* findWindowRoutes(WindowHandle window);
