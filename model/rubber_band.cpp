@@ -58,6 +58,24 @@ static PlatRect bandRect(int32_t ax, int32_t ay, int32_t px, int32_t py)
     return rect;
 }
 
+// Draws one band on the window in its own exclusive-or bracket (drawing it again erases it).
+static void drawBandOnWindow(WindowHandle window, const PlatRect& rect)
+{
+    beginWindowDrawing(window, kBracketXor);
+    drawBand(rect);
+    endWindowDrawing();
+}
+
+// Erases the band to the old corner and draws the one to the new corner, in one bracket.
+static void moveBandOnWindow(WindowHandle window, int32_t ax, int32_t ay, int32_t oldX, int32_t oldY,
+                             int32_t newX, int32_t newY)
+{
+    beginWindowDrawing(window, kBracketXor);
+    drawBand(bandRect(ax, ay, oldX, oldY));
+    drawBand(bandRect(ax, ay, newX, newY));
+    endWindowDrawing();
+}
+
 // Steps 7 and 8 of the drags: refuses a small drag, else stores the rectangle and the mode.
 static int finishBand(int32_t ax, int32_t ay, int32_t px, int32_t py)
 {
@@ -75,24 +93,17 @@ int dragRubberBandRect()
     PackedPoint anchor = pollCursorInHoverWindow();
     int32_t ax = packedPointX(anchor), ay = packedPointY(anchor);
     int32_t px = ax, py = ay;
-    beginWindowDrawing(window, kBracketXor);
-    drawBand(bandRect(ax, ay, px, py));
-    endWindowDrawing();
+    drawBandOnWindow(window, bandRect(ax, ay, px, py));
     while (isMouseButtonDown()) {
         PackedPoint now = pollCursorInHoverWindow();
         int32_t nx = packedPointX(now), ny = packedPointY(now);
         if (nx == px && ny == py)
             continue;
-        beginWindowDrawing(window, kBracketXor);
-        drawBand(bandRect(ax, ay, px, py));
-        drawBand(bandRect(ax, ay, nx, ny));
-        endWindowDrawing();
+        moveBandOnWindow(window, ax, ay, px, py, nx, ny);
         px = nx;
         py = ny;
     }
-    beginWindowDrawing(window, kBracketXor);
-    drawBand(bandRect(ax, ay, px, py));
-    endWindowDrawing();
+    drawBandOnWindow(window, bandRect(ax, ay, px, py));
     return finishBand(ax, ay, px, py);
 }
 
@@ -153,9 +164,7 @@ int dragZoomWindowRect()
     int32_t height = area.bottom - area.top;
     double k = height > 0 ? (double)(area.right - area.left) / height : 1.0;
     int32_t cx = ax, cy = ay, px = ax, py = ay;
-    beginWindowDrawing(gMainViewWindow, kBracketXor);
-    drawBand(bandRect(ax, ay, cx, cy));
-    endWindowDrawing();
+    drawBandOnWindow(gMainViewWindow, bandRect(ax, ay, cx, cy));
     while (isMouseButtonDown()) {
         PackedPoint now = pollCursorInHoverWindow();
         int32_t nx = packedPointX(now), ny = packedPointY(now);
@@ -165,16 +174,11 @@ int dragZoomWindowRect()
         py = ny;
         int32_t ncx, ncy;
         zoomCorner(ax, ay, px, py, k, &ncx, &ncy);
-        beginWindowDrawing(gMainViewWindow, kBracketXor);
-        drawBand(bandRect(ax, ay, cx, cy));
-        drawBand(bandRect(ax, ay, ncx, ncy));
-        endWindowDrawing();
+        moveBandOnWindow(gMainViewWindow, ax, ay, cx, cy, ncx, ncy);
         cx = ncx;
         cy = ncy;
     }
-    beginWindowDrawing(gMainViewWindow, kBracketXor);
-    drawBand(bandRect(ax, ay, cx, cy));
-    endWindowDrawing();
+    drawBandOnWindow(gMainViewWindow, bandRect(ax, ay, cx, cy));
     int result = isKeyDown(4) ? -1 : 1;
     if (std::abs(cx - ax) < kMinDragPixels && std::abs(cy - ay) < kMinDragPixels)
         return 0;
@@ -479,12 +483,8 @@ void animateCaptureBox(WindowHandle window, PlatRect rect)
     int32_t sx = (r - l) / 40, sy = (b - t) / 40;
     for (int i = 0; i < 20; i++) {
         PlatRect frame = {l + i * sx, t + i * sy, r - i * sx, b - i * sy};
-        beginWindowDrawing(gMainViewWindow, kBracketXor);
-        drawBand(frame);
-        endWindowDrawing();
+        drawBandOnWindow(gMainViewWindow, frame);
         waitMilliseconds(10);
-        beginWindowDrawing(gMainViewWindow, kBracketXor);
-        drawBand(frame);
-        endWindowDrawing();
+        drawBandOnWindow(gMainViewWindow, frame);
     }
 }

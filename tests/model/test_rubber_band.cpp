@@ -14,7 +14,7 @@
 #include "platform/window_dc.h"
 #include "platform/window.h"
 #include "shell/message_pump.h"
-#include "support/headless_fixture.h"
+#include "support/main_view_fixture.h"
 #include "view/drawing_pens.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
@@ -22,25 +22,10 @@
 
 namespace {
 
-intptr_t plainProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam)
-{
-    return platDefWindowProc(window, message, wParam, lParam);
-}
-
 // A main view of 400 x 200 client pixels on a white surface, with the model workspace.
-class RubberBandDragTest : public HeadlessTest {
+class RubberBandDragTest : public MainViewTest {
 protected:
-    void SetUp() override
-    {
-        HeadlessTest::SetUp();
-        setRecordSizes();
-        allocModelWorkspace();
-        createDrawingPens();
-        registerTestClass("ViewWindow", plainProc, 0, kBrushWhite);
-        gMainViewWindow = platCreateWindow(0, "ViewWindow", "", kWsPopup | kWsVisible, 0, 0, 400,
-                                           200, kNoWindow, 0, nullptr);
-        platHeadlessDispatchPending(100);
-    }
+    void SetUp() override { setUpMainView(400, 200); }
 
     // Presses at the first client point and polls until the press is the message taken
     // last (as when a mode's step runs; empty polls move the virtual clock on), then
@@ -57,14 +42,7 @@ protected:
         platHeadlessMouseRelease(kButtonLeft);
     }
 
-    static uint32_t pixel(int32_t x, int32_t y)
-    {
-        PlatImage* image = nullptr;
-        uint32_t value = 0xDEADBEEF;
-        if (platGetWindowSurface(gMainViewWindow, &image, nullptr, nullptr))
-            platGetImagePixel(image, x, y, &value);
-        return value;
-    }
+    static uint32_t pixel(int32_t x, int32_t y) { return viewPixel(x, y); }
 };
 
 TEST_F(RubberBandDragTest, DragDownGivesTheRectangleAndInsideMode)

@@ -12,7 +12,7 @@
 #include "platform/window_dc.h"
 #include "shell/drawing_port.h"
 #include "shell/offscreen_buffers.h"
-#include "support/headless_fixture.h"
+#include "support/main_view_fixture.h"
 #include "view/drawing_pens.h"
 #include "view/gl_picture.h"
 #include "view/view_drawing.h"
@@ -22,26 +22,13 @@
 
 namespace {
 
-intptr_t plainProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam)
-{
-    return platDefWindowProc(window, message, wParam, lParam);
-}
-
 // A 300 x 200 main view at 10 pixels per unit with model (0, 0) at pixel (50, 150).
-class WireframePictureTest : public HeadlessTest {
+class WireframePictureTest : public MainViewTest {
 protected:
     void SetUp() override
     {
-        HeadlessTest::SetUp();
-        setRecordSizes();
-        allocModelWorkspace();
-        createDrawingPens();
-        gModelDimension = 3;
+        setUpMainView(300, 200);
         gGeometricKind = 0;
-        registerTestClass("ViewWindow", plainProc, 0, kBrushWhite);
-        gMainViewWindow = platCreateWindow(0, "ViewWindow", "", kWsPopup | kWsVisible, 0, 0, 300,
-                                           200, kNoWindow, 0, nullptr);
-        platHeadlessDispatchPending(100);
         gZoomScale2d = 10.0;
         applyZoom2dToViewMatrix();
         gPanOffsetSlot[0] = 50.0;
@@ -49,14 +36,7 @@ protected:
         gDrawTarget = 1;
     }
 
-    static uint32_t pixel(int32_t x, int32_t y)
-    {
-        PlatImage* image = nullptr;
-        uint32_t value = 0xDEADBEEF;
-        if (platGetWindowSurface(gMainViewWindow, &image, nullptr, nullptr))
-            platGetImagePixel(image, x, y, &value);
-        return value;
-    }
+    static uint32_t pixel(int32_t x, int32_t y) { return viewPixel(x, y); }
 
     static uint32_t background() { return pixel(5, 5); }
 };

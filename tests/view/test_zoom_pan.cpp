@@ -12,7 +12,7 @@
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "shell/message_pump.h"
-#include "support/headless_fixture.h"
+#include "support/main_view_fixture.h"
 #include "view/drawing_pens.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
@@ -43,25 +43,12 @@ TEST(ZoomDial, FactorsOfSliderPositions)
         EXPECT_NEAR(sliderPosToZoomFactor(c.position), c.factor, 1e-12) << c.position;
 }
 
-intptr_t plainProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam)
-{
-    return platDefWindowProc(window, message, wParam, lParam);
-}
-
 // A 400 x 200 main view over a model whose view is one pixel per unit, no rotation.
-class ZoomPanTest : public HeadlessTest {
+class ZoomPanTest : public MainViewTest {
 protected:
     void SetUp() override
     {
-        HeadlessTest::SetUp();
-        setRecordSizes();
-        allocModelWorkspace();
-        createDrawingPens();
-        gModelDimension = 3;
-        registerTestClass("ViewWindow", plainProc, 0, kBrushWhite);
-        gMainViewWindow = platCreateWindow(0, "ViewWindow", "", kWsPopup | kWsVisible, 0, 0, 400,
-                                           200, kNoWindow, 0, nullptr);
-        platHeadlessDispatchPending(100);
+        setUpMainView(400, 200);
         gZoomBaseScale = 1.0;
         gZoomFactor = 1.0;
         updateZoomScale();
