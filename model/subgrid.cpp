@@ -5,6 +5,8 @@
 // data. Called by the automatic surface generators before their finisher.
 #include "model/subgrids.h"
 
+#include "geometry/primitive_point_projection.h"
+
 #include <unordered_map>
 #include <vector>
 
@@ -57,6 +59,8 @@ void projectGeneratedPoint(const double* point, double* out, MeshPatch** patches
     } else if (mode == kProjectPatches) {
         gPatchProjectionOn = 0;
         projectPointOntoPatches(point, out, patches, patchCount, 0);
+    } else if (mode == kProjectPrimitive) {
+        projectOntoCurrentPrimitive(point, out);
     }
 }
 
@@ -462,13 +466,12 @@ void fillElementSubgrids(MeshPatch** patches, int patchCount, int16_t mode)
     }
 }
 
-// Builds the sub-grids of the generation's face elements. Meshes made on a surface
-// primitive (mode 2) get no sub-grid here: their points would have to be placed on the
-// primitive, which the primitive evaluation of surface modelling does.
+// Builds the sub-grids of the generation's face elements; the points are placed by the
+// projection mode (plain, onto the patches, or onto the primitive being meshed).
 void finishGeneratedMesh(CurveRecord** chains, int16_t chainCount, MeshPatch** patches,
                          int patchCount, int16_t mode)
 {
-    if (gSubdivisionCount <= 0 || mode == kProjectPrimitive)
+    if (gSubdivisionCount <= 0)
         return;
     buildEdgeDivisionRows(chains, chainCount, patches, patchCount, mode);
     fillElementSubgrids(patches, patchCount, mode);

@@ -15,7 +15,7 @@ struct MeshPatch;
 // Projection modes of the sub-grid points.
 const int16_t kProjectPlain = 0;     // plain placement
 const int16_t kProjectPatches = 1;   // onto the given surface patches
-const int16_t kProjectPrimitive = 2; // onto the surface primitive being meshed (no sub-grid is built yet)
+const int16_t kProjectPrimitive = 2; // onto the surface primitive being meshed
 
 const int kSubgridSideLimit = 256;   // points of one element side at most
 
