@@ -1,5 +1,6 @@
 // Where printed pages go: the print output folder setting, PNG pages written one file a
-// page, and PDF files through platform/qt/qt_print_pdf.cpp. Called by print_job.cpp.
+// page, PDF files through platform/qt/qt_print_pdf.cpp and the printer chosen on screen
+// through platform/qt/qt_print_printer.cpp. Called by print_job.cpp.
 #include "platform/print_internal.h"
 
 #include "platform/bitmap.h"
@@ -52,6 +53,17 @@ bool openPrintOutput(PrintOutput* output, const PlatDocInfo* info, const PlatPri
     std::memset(output, 0, sizeof(*output));
     char given[kPrintPathMax];
     const char* named = info && info->output ? info->output : "";
+    if (!named[0]) {
+        // A printer chosen on screen takes the documents that name no output.
+        output->printerDocument = qtOpenPrinterDocument(
+            info && info->name ? info->name : "", printer->paperWidth, printer->paperHeight,
+            printer->dpi, printer->orientation == kPrintLandscape, output->path,
+            sizeof(output->path));
+        if (output->printerDocument) {
+            output->open = true;
+            return true;
+        }
+    }
     if (named[0]) {
         if (size_t(std::snprintf(given, sizeof(given), "%s", named)) >= sizeof(given))
             return false;
@@ -79,11 +91,13 @@ bool writePrintPage(PrintOutput* output, const PlatImage* page, const PlatPrinte
 {
     if (!output->open)
         return false;
-    if (output->pdf) {
+    if (output->pdf || output->printerDocument) {
         bool landscape = printer->orientation == kPrintLandscape;
         int32_t x = landscape ? printer->offsetY : printer->offsetX;
         int32_t y = landscape ? printer->offsetX : printer->offsetY;
-        if (!qtAddPdfPage(output->document, page, x, y))
+        bool added = output->pdf ? qtAddPdfPage(output->document, page, x, y)
+                                 : qtAddPrinterPage(output->printerDocument, page, x, y);
+        if (!added)
             return false;
     } else {
         char name[32], path[kPrintPathMax];
@@ -102,7 +116,10 @@ bool closePrintOutput(PrintOutput* output, bool keep)
     bool ok = true;
     if (output->pdf)
         ok = qtClosePdfDocument(output->document, keep && output->pagesWritten > 0);
+    else if (output->printerDocument)
+        ok = qtClosePrinterDocument(output->printerDocument, keep && output->pagesWritten > 0);
     output->document = nullptr;
+    output->printerDocument = nullptr;
     output->open = false;
     return ok;
 }

@@ -1,16 +1,18 @@
-// The common dialogs on screen: Qt's file and colour dialogs, and print and page set-up
-// as Qt dialogs choosing the layer's printer record; each inside a layer modal loop
-// (timers tick, the owner is disabled) before the layer finishes the step (extension,
-// checks, current folder, printer context). Installed by the screen back-end.
+// The common dialogs on screen: Qt's file, colour, print and page set-up dialogs, the
+// last two on a Qt printer whose choices fill the layer's printer record (and keep a real
+// printer for the pages); each inside a layer modal loop (timers tick, the owner is
+// disabled) before the layer finishes the step (extension, checks, current folder,
+// printer context). Installed by the screen back-end.
 #include <QApplication>
 #include <QColorDialog>
-#include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFormLayout>
-#include <QLabel>
-#include <QSpinBox>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 #include <QWindow>
 
@@ -21,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/modal.h"
 #include "platform/print.h"
+#include "platform/qt/qt_print.h"
 #include "platform/qt/qt_screen.h"
 
 namespace {
@@ -153,77 +156,47 @@ int presentColourDialog(const PlatColourDialogRecord* record, PlatCommonDialogAn
     return 1;
 }
 
-// Paper sizes offered, upright, in millimetres.
-struct PaperKind {
-    const char* name;   // shown and put into the printer's name
-    double widthMm;     // upright width
-    double heightMm;    // upright height
-};
-const PaperKind kPapers[] = {{"A4", 210.0, 297.0}, {"Letter", 215.9, 279.4}, {"A3", 297.0, 420.0},
-                             {"Legal", 215.9, 355.6}};
-const int kPaperCount = (int)(sizeof kPapers / sizeof kPapers[0]);
-
-// The paper of a printer record nearest by size (A4 when none is close).
-int paperIndexOf(const PlatPrinter* printer)
+// The paper of a printer record as Qt's page size (a standard size when it is one).
+QPageSize pageSizeOf(const PlatPrinter* printer)
 {
-    for (int i = 0; i < kPaperCount; i++) {
-        double width = kPapers[i].widthMm / 25.4 * printer->dpi;
-        double height = kPapers[i].heightMm / 25.4 * printer->dpi;
-        if (printer->dpi > 0 && width - printer->paperWidth < 2 && printer->paperWidth - width < 2 &&
-            height - printer->paperHeight < 2 && printer->paperHeight - height < 2)
-            return i;
-    }
-    return 0;
+    int32_t dpi = printer->dpi > 0 ? printer->dpi : 600;
+    return QPageSize(QSizeF(double(printer->paperWidth) / dpi, double(printer->paperHeight) / dpi),
+                     QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
 }
 
-// A printer record for the paper and orientation, at the starting printer's resolution.
-void makePrinter(const PlatPrinter* start, int paper, int orientation, PlatPrinter* out)
+// A Qt printer showing the paper and orientation of a printer record, on the printer
+// chosen last on screen when there is one.
+QPrinter* makeQtPrinter(const PlatPrinter* start)
+{
+    QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    if (QPrinter* chosen = qtGetPrinterOutput())
+        printer->setPrinterName(chosen->printerName());
+    printer->setPageSize(pageSizeOf(start));
+    printer->setPageOrientation(start->orientation == kPrintLandscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait);
+    return printer;
+}
+
+// The printer record of the paper and orientation the Qt printer holds, at the starting
+// record's resolution and with its unprintable margins. The paper keeps its exact
+// size when the user left it as it was.
+void fillPrinterRecord(const PlatPrinter* start, const QPrinter* printer, PlatPrinter* out)
 {
     *out = *start;
     int32_t dpi = start->dpi > 0 ? start->dpi : 600;
     out->dpi = dpi;
-    out->paperWidth = (int32_t)(kPapers[paper].widthMm / 25.4 * dpi + 0.5);
-    out->paperHeight = (int32_t)(kPapers[paper].heightMm / 25.4 * dpi + 0.5);
-    out->orientation = orientation;
-    snprintf(out->name, sizeof out->name, "%s %d dpi", kPapers[paper].name, (int)dpi);
-}
-
-// The paper and orientation rows shared by the print and page set-up dialogs.
-struct PaperRows {
-    QComboBox* paper;        // paper kind
-    QComboBox* orientation;  // portrait or landscape
-};
-
-PaperRows addPaperRows(QFormLayout* form, const PlatPrinter* start)
-{
-    PaperRows rows;
-    rows.paper = new QComboBox;
-    for (const PaperKind& kind : kPapers)
-        rows.paper->addItem(QString::fromLatin1(kind.name));
-    rows.paper->setCurrentIndex(paperIndexOf(start));
-    rows.orientation = new QComboBox;
-    rows.orientation->addItem(QStringLiteral("Portrait"));
-    rows.orientation->addItem(QStringLiteral("Landscape"));
-    rows.orientation->setCurrentIndex(start->orientation == kPrintLandscape ? 1 : 0);
-    form->addRow(QStringLiteral("&Paper:"), rows.paper);
-    form->addRow(QStringLiteral("&Orientation:"), rows.orientation);
-    return rows;
-}
-
-void addButtons(QDialog* dialog, QFormLayout* form)
-{
-    QDialogButtonBox* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    form->addRow(buttons);
-}
-
-QSpinBox* makeSpin(int minimum, int maximum, int value)
-{
-    QSpinBox* spin = new QSpinBox;
-    spin->setRange(minimum, maximum);
-    spin->setValue(value < minimum ? minimum : value > maximum ? maximum : value);
-    return spin;
+    QPageLayout layout = printer->pageLayout();
+    QPageSize paper = layout.pageSize();
+    QPageSize before = pageSizeOf(start);
+    if (paper.id() == QPageSize::Custom || paper.id() != before.id() || start->dpi <= 0) {
+        QSizeF millimetres = paper.size(QPageSize::Millimeter);
+        out->paperWidth = (int32_t)(millimetres.width() / 25.4 * dpi + 0.5);
+        out->paperHeight = (int32_t)(millimetres.height() / 25.4 * dpi + 0.5);
+    }
+    out->orientation =
+        layout.orientation() == QPageLayout::Landscape ? kPrintLandscape : kPrintPortrait;
+    QByteArray kind = paper.id() == QPageSize::Custom ? QByteArray("Custom") : paper.key().toUtf8();
+    snprintf(out->name, sizeof out->name, "%s %d dpi", kind.constData(), (int)dpi);
 }
 
 int presentPrintDialog(const PlatPrintDialogRecord* record, PlatCommonDialogAnswer* answer)
@@ -233,33 +206,54 @@ int presentPrintDialog(const PlatPrintDialogRecord* record, PlatCommonDialogAnsw
         start = record->printer;
     else
         platGetPrinter(&start);
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Print"));
-    QFormLayout* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("Printer:"), new QLabel(QString::fromUtf8(start.name)));
-    PaperRows rows = addPaperRows(form, &start);
-    QSpinBox* copies = makeSpin(1, 999, record->copies ? record->copies : 1);
-    form->addRow(QStringLiteral("&Copies:"), copies);
     int minPage = record->minPage ? record->minPage : 1;
     int maxPage = record->maxPage >= minPage ? record->maxPage : minPage;
-    QSpinBox* fromPage = makeSpin(minPage, maxPage, record->fromPage ? record->fromPage : minPage);
-    QSpinBox* toPage = makeSpin(minPage, maxPage, record->toPage ? record->toPage : maxPage);
-    form->addRow(QStringLiteral("&From page:"), fromPage);
-    form->addRow(QStringLiteral("&To page:"), toPage);
-    addButtons(&dialog, form);
-    if (!runDialogModally(&dialog, kCommonDialogPrint, record->owner)) {
+    int fromPage = record->fromPage ? record->fromPage : minPage;
+    int toPage = record->toPage ? record->toPage : maxPage;
+    fromPage = fromPage < minPage ? minPage : fromPage > maxPage ? maxPage : fromPage;
+    toPage = toPage < fromPage ? fromPage : toPage > maxPage ? maxPage : toPage;
+    QPrinter* printer = makeQtPrinter(&start);
+    printer->setCopyCount(record->copies ? record->copies : 1);
+    printer->setCollateCopies((record->flags & kPdCollate) != 0);
+    printer->setFromTo(fromPage, toPage);
+    printer->setPrintRange(fromPage > minPage || toPage < maxPage ? QPrinter::PageRange
+                                                                  : QPrinter::AllPages);
+    int confirmed;
+    {
+        QPrintDialog dialog(printer);
+        dialog.setWindowTitle(QStringLiteral("Print"));
+        dialog.setMinMax(minPage, maxPage);
+        confirmed = runDialogModally(&dialog, kCommonDialogPrint, record->owner);
+    }
+    if (!confirmed) {
+        delete printer;
         answer->cancel = 1;
         return 0;
     }
     answer->hasPrinter = 1;
-    makePrinter(&start, rows.paper->currentIndex(),
-                rows.orientation->currentIndex() == 1 ? kPrintLandscape : kPrintPortrait,
-                &answer->printer);
-    answer->copies = (uint16_t)copies->value();
-    answer->printer.copies = copies->value();
-    answer->fromPage = (uint16_t)fromPage->value();
-    answer->toPage = (uint16_t)(toPage->value() < fromPage->value() ? fromPage->value()
-                                                                      : toPage->value());
+    fillPrinterRecord(&start, printer, &answer->printer);
+    int copies = printer->copyCount();
+    copies = copies < 1 ? 1 : copies > 9999 ? 9999 : copies;
+    answer->copies = (uint16_t)copies;
+    answer->printer.copies = copies;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        fromPage = printer->fromPage() < minPage ? minPage : printer->fromPage();
+        toPage = printer->toPage() > maxPage ? maxPage : printer->toPage();
+        toPage = toPage < fromPage ? fromPage : toPage;
+    } else {
+        fromPage = minPage;
+        toPage = maxPage;
+    }
+    answer->fromPage = (uint16_t)fromPage;
+    answer->toPage = (uint16_t)toPage;
+    // Pages go through Qt to the printer chosen, or to the file chosen by "print to file";
+    // otherwise the layer's own output (the print folder or the file the program names).
+    if (!printer->outputFileName().isEmpty() || printer->outputFormat() == QPrinter::NativeFormat)
+        qtSetPrinterOutput(printer);
+    else {
+        qtSetPrinterOutput(nullptr);
+        delete printer;
+    }
     return 1;
 }
 
@@ -270,34 +264,38 @@ int presentPageSetupDialog(const PlatPageSetupRecord* record, PlatCommonDialogAn
         start = record->printer;
     else
         platGetPrinter(&start);
-    bool millimetres = (record->flags & kPsdInHundredthsOfMillimetres) != 0;
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Page Setup"));
-    QFormLayout* form = new QFormLayout(&dialog);
-    PaperRows rows = addPaperRows(form, &start);
     // Margins in the record's units (1/1000 inch or 1/100 mm); none unless given.
-    bool given = (record->flags & kPsdMargins) != 0;
-    const int32_t* margins[4] = {&record->margins.left, &record->margins.top,
-                                 &record->margins.right, &record->margins.bottom};
-    const char* labels[4] = {"&Left:", "&Top:", "&Right:", "&Bottom:"};
-    QSpinBox* spins[4];
-    QString unit = millimetres ? QStringLiteral(" (1/100 mm)") : QStringLiteral(" (1/1000 in)");
-    for (int i = 0; i < 4; i++) {
-        spins[i] = makeSpin(0, 100000, given ? *margins[i] : 0);
-        form->addRow(QString::fromLatin1(labels[i]) + unit, spins[i]);
+    bool millimetres = (record->flags & kPsdInHundredthsOfMillimetres) != 0;
+    double perMillimetre = millimetres ? 100.0 : 1000.0 / 25.4;
+    PlatRect given = (record->flags & kPsdMargins) ? record->margins : PlatRect{0, 0, 0, 0};
+    QPrinter printer(QPrinter::HighResolution);
+    if (QPrinter* chosen = qtGetPrinterOutput())
+        printer.setPrinterName(chosen->printerName());
+    printer.setPageSize(pageSizeOf(&start));
+    printer.setPageOrientation(start.orientation == kPrintLandscape ? QPageLayout::Landscape
+                                                                    : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(given.left / perMillimetre, given.top / perMillimetre,
+                                     given.right / perMillimetre, given.bottom / perMillimetre),
+                           QPageLayout::Millimeter);
+    int confirmed;
+    {
+        QPageSetupDialog dialog(&printer);
+        dialog.setWindowTitle(QStringLiteral("Page Setup"));
+        confirmed = runDialogModally(&dialog, kCommonDialogPageSetup, record->owner);
     }
-    addButtons(&dialog, form);
-    if (!runDialogModally(&dialog, kCommonDialogPageSetup, record->owner)) {
+    if (!confirmed) {
         answer->cancel = 1;
         return 0;
     }
     answer->hasPrinter = 1;
-    makePrinter(&start, rows.paper->currentIndex(),
-                rows.orientation->currentIndex() == 1 ? kPrintLandscape : kPrintPortrait,
-                &answer->printer);
+    fillPrinterRecord(&start, &printer, &answer->printer);
+    // Qt keeps margins to 1/100 mm, finer than either of the record's units.
+    QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
     answer->hasMargins = 1;
-    answer->margins = PlatRect{spins[0]->value(), spins[1]->value(), spins[2]->value(),
-                               spins[3]->value()};
+    answer->margins = PlatRect{(int32_t)qRound(margins.left() * perMillimetre),
+                               (int32_t)qRound(margins.top() * perMillimetre),
+                               (int32_t)qRound(margins.right() * perMillimetre),
+                               (int32_t)qRound(margins.bottom() * perMillimetre)};
     return 1;
 }
 

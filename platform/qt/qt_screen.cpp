@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "platform/qt/qt_print.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/window.h"
 #include "platform/window_dc_internal.h"
@@ -91,6 +92,7 @@ void stopScreen()
     QObject::disconnect(gStateConnection);
     destroyAllHosts();
     stopClipboardMirror();
+    qtSetPrinterOutput(nullptr);   // the printer chosen on screen goes with its application
     resetScreenInput();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     gClockStarted = false;
