@@ -11,6 +11,12 @@
 // ---- Model-wide settings ----------------------------------------------------------------
 
 extern int16_t gModelDimension;      // coordinates used per point: 3 in every model the system makes, 2 only from old files
+
+// The coordinates loops over points run to: 2 in a plane model, else 3.
+inline int modelAxisCount()
+{
+    return gModelDimension == 2 ? 2 : 3;
+}
 extern int16_t gSubdivisionCount;    // sub-intervals between consecutive nodes of the edge sub-grids (4 new, 1 greenhouse, 0 old files)
 extern double gAngleTolerance;       // parallel-face tolerance of section cutting (1 - cos), 10 degrees
 extern int16_t gLastOperationCode;   // code of the last operation (for undo and the menus)

@@ -100,7 +100,7 @@ int32_t pickTestScreenSegment(const int32_t a[2], const int32_t b[2])
 
 void cursorPointOnSegment(PackedPoint cursor, const double a[3], const double b[3], double p[3])
 {
-    int n = gModelDimension == 2 ? 2 : 3;
+    int n = modelAxisCount();
     double sa[3] = {0, 0, 0}, sb[3] = {0, 0, 0};
     projectPointToWindowXYZ(a, sa, 2);
     projectPointToWindowXYZ(b, sb, 2);

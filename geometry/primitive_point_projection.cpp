@@ -40,7 +40,7 @@ static double clampTo(double x, double lo, double hi)
 
 void projectOntoCurrentPrimitive(const double* point, double* out)
 {
-    int n = gModelDimension == 2 ? 2 : 3;
+    int n = modelAxisCount();
     if (gCurrentMeshPrimitive == nullptr) {
         for (int i = 0; i < n; i++)
             out[i] = point[i];

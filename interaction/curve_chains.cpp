@@ -107,7 +107,7 @@ bool orderCurvesIntoChainByPoints(int16_t breaks)
 // Swaps the first gModelDimension coordinates of two points.
 static void swapPoints(double* a, double* b)
 {
-    int n = gModelDimension == 2 ? 2 : 3;
+    int n = modelAxisCount();
     for (int i = 0; i < n; i++)
         std::swap(a[i], b[i]);
 }
@@ -146,7 +146,7 @@ void reverseSegmentGeometry(CurveRecord* segment)
                 std::swap(c->geometry[10], c->geometry[11]);
             }
             if (t == 22 && c->pointCount >= 2 && c->startPoint != nullptr) {
-                int n = gModelDimension == 2 ? 2 : 3;
+                int n = modelAxisCount();
                 for (int i = 0; i < n; i++)
                     c->points[1][i] = c->startPoint->pos[i];
             }

@@ -222,7 +222,7 @@ bool screenPointInElement(const int32_t point[2], const ElementRecord* element, 
         double centreModel[3] = {0.0, 0.0, 0.0};
         if (n == 8)
             quad8CentrePoint(element, centreModel);
-        int dimension = gModelDimension == 2 ? 2 : 3;
+        int dimension = modelAxisCount();
         for (int i = 0; i < dimension; i++) {
             double sum = 0.0;
             for (int j = 0; j < 3; j++) {
@@ -279,7 +279,7 @@ bool findSurfaceMeshFaceAtScreenPoint(const int32_t point[2], int* meshIndex, in
     double model[3] = {0.0, 0.0, 0.0};
     bool found = searchShownFaces(point, true, meshIndex, elementIndex, model);
     if (found && (gEditMode == 14 || gEditMode == 15 || gEditMode == 17 || gEditMode == 18 || gEditMode == 21)) {
-        int dimension = gModelDimension == 2 ? 2 : 3;
+        int dimension = modelAxisCount();
         for (int i = 0; i < dimension; i++)
             gPickedModelPoint[i] = model[i];
     }

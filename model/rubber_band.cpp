@@ -402,7 +402,7 @@ static bool isEllipticType(int16_t type)
 
 void curveModelBox(const CurveRecord* curve, double smallest[3], double largest[3])
 {
-    int n = gModelDimension == 2 ? 2 : 3;
+    int n = modelAxisCount();
     int16_t type = curve->type;
     bool arc = (type >= 10 && type <= 14) || (type >= 16 && type <= 19);
     if (type == 1 && curve->startPoint != nullptr && curve->endPoint != nullptr) {

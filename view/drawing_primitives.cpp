@@ -70,7 +70,7 @@ bool isPointOnGridPlane(const double p[3])
     if (!gGridPlanesShown)
         return false;
     const uint8_t on[3] = {gGridPlaneXOn, gGridPlaneYOn, gGridPlaneZOn};
-    int n = gModelDimension == 2 ? 2 : 3;
+    int n = modelAxisCount();
     for (int axis = 0; axis < n; axis++)
         if (on[axis] && std::fabs(p[axis] - gGridPlanePosition[axis]) < 1e-6)
             return true;
@@ -82,7 +82,7 @@ bool isSegmentOnGridPlane(const double a[3], const double b[3])
     if (!gGridPlanesShown)
         return false;
     const uint8_t on[3] = {gGridPlaneXOn, gGridPlaneYOn, gGridPlaneZOn};
-    int n = gModelDimension == 2 ? 2 : 3;
+    int n = modelAxisCount();
     for (int axis = 0; axis < n; axis++)
         if (on[axis] && std::fabs(a[axis] - gGridPlanePosition[axis]) < 1e-6 &&
             std::fabs(b[axis] - gGridPlanePosition[axis]) < 1e-6)

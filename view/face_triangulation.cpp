@@ -74,7 +74,7 @@ static void weightedCentre(const ElementRecord* element, double out[3], bool win
 {
     if (element == nullptr || element->nodeCount != 8)
         return;
-    int n = gModelDimension == 2 ? 2 : 3;
+    int n = modelAxisCount();
     for (int i = 0; i < n; i++) {
         double sum = 0.0;
         for (int k = 0; k < 8; k++)

@@ -33,11 +33,6 @@ const int16_t kModeSelectVolumeMesh = 15;
 const int16_t kModeSelectSurfaceElement = 17;
 const int16_t kModeSelectVolumeElement = 18;
 
-static int modelAxes()
-{
-    return gModelDimension == 2 ? 2 : 3;
-}
-
 // An empty box: minimum 1e29 and maximum -1e29 per coordinate.
 static void emptyBox(double lo[3], double hi[3])
 {
@@ -50,7 +45,7 @@ static void emptyBox(double lo[3], double hi[3])
 // Widens the box with a point over the model-dimension coordinates.
 static void widenBox(double lo[3], double hi[3], const double p[3])
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     for (int i = 0; i < n; i++) {
         if (p[i] < lo[i])
             lo[i] = p[i];
@@ -78,7 +73,7 @@ static void widenBySegment(double lo[3], double hi[3], const CurveRecord* segmen
 
 static void boxMiddle(const double lo[3], const double hi[3], double centre[3])
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     for (int i = 0; i < n; i++)
         centre[i] = (lo[i] + hi[i]) * 0.5;
 }
@@ -219,7 +214,7 @@ void computeModelExtents()
 void updateModelExtentCentre()
 {
     computeModelExtents();
-    int n = modelAxes();
+    int n = modelAxisCount();
     for (int i = 0; i < n; i++)
         gViewCentre[i] = (gModelExtentMin[i] + gModelExtentMax[i]) * 0.5;
     if (gGlContextWanted)
@@ -317,7 +312,7 @@ void computeShownObjectBox(double centre[3], double* size)
             if (isCurveVisibleActive(gCurveTable[i]))
                 widenBySegment(lo, hi, gCurveTable[i]);
     }
-    int n = modelAxes();
+    int n = modelAxisCount();
     double largest = 0.0;
     for (int i = 0; i < n; i++) {
         centre[i] = (lo[i] + hi[i]) * 0.5;
@@ -330,7 +325,7 @@ void computeShownObjectBox(double centre[3], double* size)
 
 double setToleranceFromExtents()
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     double largest = 0.0;
     for (int i = 0; i < n; i++) {
         double side = gModelExtentMax[i] - gModelExtentMin[i];

@@ -9,17 +9,11 @@
 #include "view/gl_state.h"
 #include "view/view_state.h"
 
-// The number of model axes the dimension-limited loops run over (2 or 3).
-static int modelAxes()
-{
-    return gModelDimension == 2 ? 2 : 3;
-}
-
 // The stored point as a true model point: the view centre added back while the stored
 // coordinates are held relative to it; the coordinates beyond the model dimension are 0.
 static void unshiftedPoint(const double point[3], double out[3])
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     out[0] = out[1] = out[2] = 0.0;
     for (int i = 0; i < n; i++)
         out[i] = gModelShiftedToCentre ? point[i] + gViewCentre[i] : point[i];
@@ -38,29 +32,38 @@ static void projectThroughGl(const double point[3], double window[3])
                &window[1], &window[2]);
 }
 
-void transformToViewSpace(const double point[3], double* out, int count)
+// The model-dimension view components of a point about a centre under a drawing matrix
+// (the transposed matrix applied to point - centre); a plane model has depth 0.
+static void viewComponents(const double point[3], const double centre[3], const double m[3][3],
+                           double view[3])
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     double d[3] = {0.0, 0.0, 0.0};
     for (int r = 0; r < n; r++)
-        d[r] = point[r] - gViewCentre[r];
-    // Only the model-dimension view components are formed: a plane model has depth 0.
-    double view[3] = {0.0, 0.0, 0.0};
+        d[r] = point[r] - centre[r];
+    view[0] = view[1] = view[2] = 0.0;
     for (int c = 0; c < n; c++)
         for (int r = 0; r < n; r++)
-            view[c] += d[r] * gViewDrawMatrix[r][c];
-    if (gPerspectiveOn) {
-        double w = 1.0 - view[2] * gPerspectiveFactor;
-        // Points at or behind the eye plane would flip or run off to infinity: keep them
-        // just in front of it.
-        if (w < 1e-6)
-            w = 1e-6;
-        for (int c = 0; c < count && c < 3; c++)
-            out[c] = view[c] / w;
-    } else {
-        for (int c = 0; c < count && c < 3; c++)
-            out[c] = view[c];
-    }
+            view[c] += d[r] * m[r][c];
+}
+
+// The perspective divisor w = 1 - depth x factor (1 without perspective). Points at or
+// behind the eye plane would flip or run off to infinity: they are kept just in front of it.
+static double perspectiveDivisor(double depth, double factor)
+{
+    if (!gPerspectiveOn)
+        return 1.0;
+    double w = 1.0 - depth * factor;
+    return w < 1e-6 ? 1e-6 : w;
+}
+
+void transformToViewSpace(const double point[3], double* out, int count)
+{
+    double view[3];
+    viewComponents(point, gViewCentre, gViewDrawMatrix, view);
+    double w = perspectiveDivisor(view[2], gPerspectiveFactor);
+    for (int c = 0; c < count && c < 3; c++)
+        out[c] = view[c] / w;
 }
 
 // Model point to view space on the matrix road (the construction plane's frame would be
@@ -163,36 +166,21 @@ void projectPointToWindowXYZ(const double point[3], double out[3], int count)
 
 void transformToAuxViewSpace(const double point[3], double out[3])
 {
-    int n = modelAxes();
-    double d[3] = {0.0, 0.0, 0.0};
-    for (int r = 0; r < n; r++)
-        d[r] = point[r] - gAuxViewCentre[r];
-    double view[3] = {0.0, 0.0, 0.0};
-    for (int c = 0; c < n; c++)
-        for (int r = 0; r < n; r++)
-            view[c] += d[r] * gAuxDrawMatrix[r][c];
-    double w = 1.0;
-    if (gPerspectiveOn) {
-        w = 1.0 - view[2] * 0.001;
-        if (w < 1e-6)
-            w = 1e-6;
-    }
+    double view[3];
+    viewComponents(point, gAuxViewCentre, gAuxDrawMatrix, view);
+    double w = perspectiveDivisor(view[2], 0.001);
+    int n = modelAxisCount();
     for (int c = 0; c < n; c++)
         out[c] = view[c] / w;
 }
 
 void transformToAerialViewSpace(const double point[3], double out[3])
 {
-    int n = modelAxes();
-    double d[3] = {0.0, 0.0, 0.0};
-    for (int r = 0; r < n; r++)
-        d[r] = point[r] - gAerialViewCentre[r];
-    for (int c = 0; c < n; c++) {
-        double sum = 0.0;
-        for (int r = 0; r < n; r++)
-            sum += d[r] * gAerialDrawMatrix[r][c];
-        out[c] = sum;
-    }
+    double view[3];
+    viewComponents(point, gAerialViewCentre, gAerialDrawMatrix, view);
+    int n = modelAxisCount();
+    for (int c = 0; c < n; c++)
+        out[c] = view[c];
 }
 
 void projectPointToAuxWindow(const double point[3], int32_t out[2])
@@ -234,20 +222,9 @@ void projectPointToAerialView(const double point[3], double out[3])
 
 void perspectiveProjectPoint(const double point[3], double* out, const double centre[3], int count)
 {
-    int n = modelAxes();
-    double d[3] = {0.0, 0.0, 0.0};
-    for (int r = 0; r < n; r++)
-        d[r] = point[r] - centre[r];
-    double view[3] = {0.0, 0.0, 0.0};
-    for (int c = 0; c < n; c++)
-        for (int r = 0; r < n; r++)
-            view[c] += d[r] * gViewDrawMatrix[r][c];
-    double w = 1.0;
-    if (gPerspectiveOn) {
-        w = 1.0 - view[2] * 0.001;
-        if (w < 1e-6)
-            w = 1e-6;
-    }
+    double view[3];
+    viewComponents(point, centre, gViewDrawMatrix, view);
+    double w = perspectiveDivisor(view[2], 0.001);
     for (int c = 0; c < count && c < 3; c++)
         out[c] = view[c] / w;
 }
@@ -255,7 +232,7 @@ void perspectiveProjectPoint(const double point[3], double* out, const double ce
 // out[r] = (sum over view axes c of t_c x D[r][c]) / s^2 for the model-dimension rows.
 static void viewToModelOffsets(const double t[3], double out[3])
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     double s2 = gZoomScale2d * gZoomScale2d;
     for (int r = 0; r < n; r++) {
         double sum = 0.0;
@@ -270,7 +247,7 @@ void windowPixelToModelPoint(const double pixel[3], double out[3])
     double t[3] = {pixel[0] - gPanOffsetSlot[0], pixel[1] - gPanOffsetSlot[1], pixel[2]};
     viewToModelOffsets(t, out);
     if (gModelShiftedToCentre) {
-        int n = modelAxes();
+        int n = modelAxisCount();
         for (int r = 0; r < n; r++)
             out[r] += gViewCentre[r];
     }
@@ -279,7 +256,7 @@ void windowPixelToModelPoint(const double pixel[3], double out[3])
 void windowToModelPoint(const double view[3], double out[3])
 {
     viewToModelOffsets(view, out);
-    int n = modelAxes();
+    int n = modelAxisCount();
     for (int r = 0; r < n; r++)
         out[r] += gViewCentre[r];
 }

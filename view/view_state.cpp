@@ -49,12 +49,6 @@ double gInputPoint[3] = {0.0, 0.0, 0.0};
 double gInputDelta[3] = {0.0, 0.0, 0.0};
 double gInputPlanePoint[3] = {0.0, 0.0, 0.0};
 
-// The number of model axes the dimension-limited loops run over (2 or 3).
-static int modelAxes()
-{
-    return gModelDimension == 2 ? 2 : 3;
-}
-
 int32_t truncatePixel(double value)
 {
     if (!(value == value))
@@ -93,7 +87,7 @@ static void productFull(const double a[3][3], const double b[3][3], double out[3
 // out = a x b over the model-dimension rows and columns; the rest of out is left alone.
 static void productLimited(const double a[3][3], const double b[3][3], double out[3][3])
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     double result[3][3];
     for (int i = 0; i < n; i++)
         for (int j = 0; j < n; j++) {
@@ -189,7 +183,7 @@ void dotWithMatrixRow3(const double m[3][3], const double v[3], double* out)
 // out[c] = sum over model axes r of v_r x m[r][c] for c below count.
 static void modelToAxes(const double m[3][3], const double v[3], double* out, int count)
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     for (int c = 0; c < count && c < 3; c++) {
         double sum = 0.0;
         for (int r = 0; r < n; r++)
@@ -210,7 +204,7 @@ void modelToAuxViewAxes(const double v[3], double* out, int count)
 
 void rotateViewVectorToModel(double v[3])
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     double out[3] = {v[0], v[1], v[2]};
     for (int r = 0; r < n; r++) {
         double sum = 0.0;
@@ -226,7 +220,7 @@ void rotateViewVectorToModel(double v[3])
 static void scaleRotationIntoDrawMatrix(const double rotation[3][3], double scale,
                                         double draw[3][3])
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     for (int r = 0; r < n; r++) {
         draw[r][0] = rotation[r][0] * scale;
         draw[r][1] = -rotation[r][1] * scale;
@@ -239,7 +233,7 @@ static void recoverRotation(const double draw[3][3], double scale, double rotati
 {
     if (scale == 0.0)
         return;
-    int n = modelAxes();
+    int n = modelAxisCount();
     for (int r = 0; r < n; r++) {
         rotation[r][0] = draw[r][0] / scale;
         rotation[r][1] = -draw[r][1] / scale;
@@ -293,7 +287,7 @@ void setAerialMatrixToProduct(const double a[3][3], const double b[3][3])
 // Copies the model-dimension rows and columns of from into to.
 static void copyLimited(const double from[3][3], double to[3][3])
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     for (int r = 0; r < n; r++)
         for (int c = 0; c < n; c++)
             to[r][c] = from[r][c];
@@ -326,7 +320,7 @@ void restoreViewRotation(const double saved[3][3])
 
 void saveViewSnapshot()
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     for (int i = 0; i < n; i++)
         gSavedViewAngles[i] = gViewAngles[i];
     gSavedZoomFactor = gZoomFactor;
@@ -336,7 +330,7 @@ void saveViewSnapshot()
 
 void restoreViewSnapshot()
 {
-    int n = modelAxes();
+    int n = modelAxisCount();
     for (int i = 0; i < n; i++)
         gViewAngles[i] = gSavedViewAngles[i];
     gZoomFactor = gSavedZoomFactor;

@@ -236,6 +236,13 @@ void projectedModelExtents(double min[2], double max[2])
     }
 }
 
+// Moves the pan offset so that the middle of the projected box lands on the area's middle.
+static void panExtentsToAreaCentre(const PlatRect& area, const double min[2], const double max[2])
+{
+    gPanOffsetSlot[0] += (area.left + area.right) / 2.0 - (min[0] + max[0]) / 2.0;
+    gPanOffsetSlot[1] += (area.top + area.bottom) / 2.0 - (min[1] + max[1]) / 2.0;
+}
+
 double fitViewToModel()
 {
     PlatRect area = getWindowDrawArea(gMainViewWindow);
@@ -253,8 +260,7 @@ double fitViewToModel()
     updateZoomScale();
     applyZoom2dToViewMatrix();
     projectedModelExtents(min, max);
-    gPanOffsetSlot[0] += (area.left + area.right) / 2.0 - (min[0] + max[0]) / 2.0;
-    gPanOffsetSlot[1] += (area.top + area.bottom) / 2.0 - (min[1] + max[1]) / 2.0;
+    panExtentsToAreaCentre(area, min, max);
     return gZoomFactor;
 }
 
@@ -274,8 +280,7 @@ void centreModelInView()
         return; // nothing to centre
     PlatRect area = getWindowDrawArea(gMainViewWindow);
     gDrawRect = area;
-    gPanOffsetSlot[0] += (area.left + area.right) / 2.0 - (min[0] + max[0]) / 2.0;
-    gPanOffsetSlot[1] += (area.top + area.bottom) / 2.0 - (min[1] + max[1]) / 2.0;
+    panExtentsToAreaCentre(area, min, max);
     applyZoom2dToViewMatrix();
     redrawModelView(-1, 1, 0);
 }
