@@ -16,6 +16,8 @@
 #include "core/nodes.h"
 #include "core/tables.h"
 #include "geometry/grid_scale.h"
+#include "mesh/mesh_carving.h"
+#include "mesh/remesh_settings.h"
 #include "model/corner.h"
 #include "model/mesh_objects.h"
 #include "platform/files.h"
@@ -51,6 +53,8 @@ void setStartupDefaults()
     clearResultValueArrays();
     forgetVertexNormalList();
     resizeVolumeElementWorkList(-1);
+    resetRemeshSettings();
+    resetCarvingSettings();
 }
 
 // Empties the model without freeing anything: every count becomes 0 and the model-level

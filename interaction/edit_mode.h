@@ -15,6 +15,10 @@
 
 typedef int16_t EditModeCode;               // an edit mode code; the palette modes equal their button numbers
 const EditModeCode kEditModeNone = 0;       // no edit mode
+const EditModeCode kEditModeSelectCurve = 11;       // curve selection
+const EditModeCode kEditModeSelectSurface = 12;     // surface primitive selection
+const EditModeCode kEditModeSelectSurfaceMesh = 14; // surface mesh selection
+const EditModeCode kEditModeSelectVolumeMesh = 15;  // volume mesh selection
 const EditModeCode kEditModeMarkContour = 21;       // "Mark contour", and the generic mode of mouse-driven commands
 const EditModeCode kEditModeBaseCurvePick = 91;     // base-curve selection of a line constraint
 const EditModeCode kEditModeConstructPlaneDraw = -51; // drawing on a construction plane
