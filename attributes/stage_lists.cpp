@@ -89,6 +89,16 @@ static void dropEntriesNotInTable(void** list, int32_t* count, void** table, int
     }
 }
 
+void compactStageCurveLists()
+{
+    saveStageListCounts();
+    for (int s = 0; s < gStageCount; s++) {
+        StageRecord* stage = stageAt(s);
+        if (stage && stage->curves)
+            dropEntriesNotInTable((void**)stage->curves, &stage->curveCount, (void**)gCurveTable, gCurveCount);
+    }
+}
+
 void compactStageMeshLists()
 {
     saveStageListCounts();

@@ -46,6 +46,9 @@ int stageIndexOf(const StageRecord* stage);
 
 void saveStageListCounts();
 void swapStageListCounts();
+// Drops the curves that are no longer counted in the curve table from every stage's list,
+// after saving the counts.
+void compactStageCurveLists();
 // Drops the surface meshes (volume meshes) that are no longer in the model's table from
 // every stage's list, after saving the counts.
 void compactStageMeshLists();

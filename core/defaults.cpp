@@ -49,6 +49,7 @@ void setStartupDefaults()
     recordSystemVersion();
     createTextFonts();
     initLayers();
+    checkGridSettingsAtStartup();
     updateViewScaleTolerances();
     clearResultValueArrays();
     forgetVertexNormalList();

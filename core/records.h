@@ -184,6 +184,7 @@ struct ElementRecord {
     int64_t solverValue;                 // solver core and stress recovery value
     SubTriangle* subTriangles;           // edge sub-grid as triangles (subTriangleCount entries)
     double* nodeValues;                  // one value per node (results, contour values)
+    double taperPositions[2];            // fractions of a tapered member at the element's two ends (0 when not tapered)
     double* multiStepValues;             // per-node values of the multi-step views, null when made
     void* analysisArray;                 // array of analysis control, boundaries and stress recovery
     void* destroyWork;                   // work pointer of the destruction code
@@ -208,6 +209,10 @@ struct ElementRecord {
     uint8_t removalMark;                 // set while removeElementsOfObjects runs; mesher and solver mark
     uint8_t destroyMark;                 // mark of the destruction code
     uint8_t materialMark;                // mark of the material models
+    int16_t shownFlag;                   // renderer: element shown in the current picture (with drawFlag)
+    int16_t colourCode;                  // renderer: colour code of the element's faces (32760 own colour ...)
+    int16_t volumeColourIndex;           // renderer: 0 none, property set index + 1, or 20000 + layer pair
+    uint8_t drawFlag;                    // renderer: element produces faces (with shownFlag)
 };
 
 // ---------------------------------------------------------------------------------------
@@ -350,6 +355,9 @@ struct SurfaceMeshRecord {
     uint8_t pickMark;                          // pick mark
     uint8_t waterTableMark;                    // named by the water table; selection work mark
     uint8_t sideFlags[2];                      // one per mesh property set
+    int16_t drawnFlag;                         // renderer: 1 drawn, 0 not, -1 while a shared surface is hidden
+    int16_t colourCode;                        // renderer: colour code of the part's faces
+    uint8_t colourCodeFixed;                   // renderer: the part keeps code 32760 in a result colouring
 };
 
 // A volume mesh object. Owned by gVolumeMeshTable (or a generator past the count).
@@ -385,6 +393,7 @@ struct VolumeMeshRecord {
     uint8_t viewFlag;                          // display flag of the view-state section
     uint8_t objectListMark;                    // mark of the object list view
     uint8_t savedStageDisplay;                 // stage display flag parked by the selection modes
+    int16_t colourIndex;                       // display colour index of the volume, copied to its surfaces
 };
 
 // ---------------------------------------------------------------------------------------

@@ -359,6 +359,7 @@ void freeRenderFaceLists()
 {
     freeOwnedList(&gVisiblePartList, &gVisiblePartCount);
     freeOwnedList((void***)&gRenderFaces, &gRenderFaceCount);
+    freeOwnedList((void***)&gQuad8CentreNodes, &gQuad8CentreCount);
 }
 
 // Frees the records the generators' flagged-node list and the result face list own,

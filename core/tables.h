@@ -228,7 +228,8 @@ void resizeResultValueArray(int n);
 void clearResultValueArrays();
 // Start-up: forgets the renderer's vertex normal list without freeing.
 void forgetVertexNormalList();
-// Frees the renderer's visible-part and render-face lists with their records.
+// Frees the renderer's visible-part and render-face lists with their records, and the
+// centre nodes of 8-node faces.
 void freeRenderFaceLists();
 // Frees the flagged-node list and the result face list with their records.
 void freeNodeWorkLists();

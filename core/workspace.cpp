@@ -246,4 +246,5 @@ void freeModelContents()
     gNodeCount = 0;
     gElementCount = 0;
     gUndoSnapshot = (ModelSnapshot*)freeBlockReturningNull(gUndoSnapshot);
+    renderListSlots(-1, kSlotClearAll); // the slots referred to the lists freed above
 }

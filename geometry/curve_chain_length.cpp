@@ -16,22 +16,28 @@ double sumDisplayPointLengths()
     return length;
 }
 
-// The segment's own length by its type code.
-static void measureSegmentLength(CurveRecord* segment)
+void measureLineSegmentLength(CurveRecord* segment)
+{
+    segment->geometry[kGeomLength] = pointDistance(segment->startPoint->pos, segment->endPoint->pos);
+}
+
+void measureSegmentLength(CurveRecord* segment)
 {
     const int16_t t = segment->type;
     if (t == kCurvePoint) {
         segment->geometry[kGeomLength] = 0.0;
     } else if (t == kCurveLine) {
-        segment->geometry[kGeomLength] = pointDistance(segment->startPoint->pos, segment->endPoint->pos);
+        measureLineSegmentLength(segment);
     } else if (isArcOrCircleType(segment)) {
         tessellateArcCurve(segment);
         segment->geometry[kGeomLength] = sumDisplayPointLengths();
     } else if (isEllipseType(t)) {
         tessellateEllipseCurve(segment);
         segment->geometry[kGeomLength] = sumDisplayPointLengths();
-    } else if ((t >= 31 && t <= 37 && t != kCurveNurbs) || t == kCurveRectangle) {
-        tessellateSplineFamily(segment);
+    } else if ((t >= 31 && t <= 37) || t == kCurveRectangle || t == kCurvePointSequence) {
+        // NURBS curves and point sequences are measured on their display points too, so
+        // that the division walks them like any other polyline.
+        tessellateCurveForDisplay(segment);
         segment->geometry[kGeomLength] = sumDisplayPointLengths();
     }
 }

@@ -11,5 +11,10 @@ extern double gChainLength; // total length of the chain measured last
 // returns it. Point curves measure 0; types without a rule keep their stored length.
 double measureCurveChainLength(CurveRecord* chain);
 
+// The segment's own length (kGeomLength) by its type code: 0 for a point, the key point
+// distance for a line, the display polyline for every other type.
+void measureSegmentLength(CurveRecord* segment);
+void measureLineSegmentLength(CurveRecord* segment);
+
 // Length of the display polyline in the shared display point buffer.
 double sumDisplayPointLengths();

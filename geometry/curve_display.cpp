@@ -8,6 +8,7 @@
 
 #include "core/coincidence.h"
 #include "core/defaults.h"
+#include "core/memory.h"
 #include "core/vector_math.h"
 #include "geometry/spline_basis.h"
 #include "interaction/curve_display_points.h"
@@ -20,6 +21,7 @@ double gSplineChordLengths[1056] = {};      // chord lengths of the last cubic s
 double gSplineMoments[1000][3] = {};        // moments of the last cubic spline
 
 double gZeroVector[3] = {0.0, 0.0, 0.0};     // a free spline end's stored tangent
+uint8_t gIntersectByDivisionPoints = 0;      // set by the intersection routines around one run
 
 // ---------------------------------------------------------------------------------------
 // Type predicates
@@ -66,7 +68,39 @@ void tessellateCurveForDisplay(const CurveRecord* curve)
     else if ((t >= 31 && t <= 37) || t == kCurveRectangle)
         tessellateSplineFamily(curve);
     else if (t == kCurvePointSequence)
-        copyCurvePointsToDisplay(curve);
+        copyPointSequenceToDisplay(curve);
+}
+
+void copyPointSequenceToDisplay(const CurveRecord* curve)
+{
+    copyCurvePointsToDisplay(curve);
+}
+
+void copyDivisionPointsToDisplay(const CurveRecord* curve)
+{
+    gDisplayPointCount = curve->divisionCount;
+    growDiagramPointBuffers(gDisplayPointCount);
+    for (int i = 0; i < gDisplayPointCount; i++)
+        for (int c = 0; c < 3; c++)
+            gDisplayPointBuffer[i][c] = curve->divisionPoints[i]->pos[c];
+}
+
+void evaluateCurveForIntersection(const CurveRecord* curve)
+{
+    const int16_t t = curve->type;
+    if (gIntersectByDivisionPoints) {
+        if (curve->divisionCount > 0 && curve->divisionPoints)
+            copyDivisionPointsToDisplay(curve);
+        else
+            tessellateCurveForDisplay(curve);
+        return;
+    }
+    // Points, lines, arcs, circles, the elliptic arc codes and point sequences are
+    // intersected analytically: the buffer is left as it is for them.
+    if (t >= 21 && t <= 23)
+        tessellateEllipseCurve(curve);
+    else if ((t >= 31 && t <= 37) || t == kCurveRectangle)
+        tessellateSplineFamily(curve);
 }
 
 void tessellateSplineFamily(const CurveRecord* curve)
@@ -106,6 +140,18 @@ void evalCubicSplinePoint(const double* p1, const double* p2, double* out, const
                  p1[c] * g + p2[c] * f;
 }
 
+void evalCubicSplineSpans(const double* y, int16_t spans, int16_t subdivision, int16_t coordinate,
+                          const double* h, const double* m)
+{
+    gDisplayPointBuffer[0][coordinate] = y[0];
+    for (int j = 0; j < spans; j++)
+        for (int k = 1; k <= subdivision; k++) {
+            const double f = (double)k / subdivision, g = 1.0 - f;
+            gDisplayPointBuffer[j * subdivision + k][coordinate] =
+                h[j] * h[j] * (m[j] * (g * g * g - g) + m[j + 1] * (f * f * f - f)) / 6.0 + y[j] * g + y[j + 1] * f;
+        }
+}
+
 void tessellateCubicSpline(const CurveRecord* curve, int16_t subdivision)
 {
     const int n = curve->pointCount;
@@ -127,15 +173,8 @@ void tessellateCubicSpline(const CurveRecord* curve, int16_t subdivision)
                                 freeStart, freeEnd, gSplineChordLengths, moments);
         for (int j = 0; j < n; j++)
             gSplineMoments[j][c] = moments[j];
+        evalCubicSplineSpans(values, (int16_t)(n - 1), subdivision, (int16_t)c, gSplineChordLengths, moments);
     }
-    for (int c = 0; c < gModelDimension; c++)
-        gDisplayPointBuffer[0][c] = curve->points[0][c];
-    for (int j = 0; j < n - 1; j++)
-        for (int k = 1; k <= subdivision; k++)
-            evalCubicSplinePoint(curve->points[j], curve->points[j + 1],
-                                 gDisplayPointBuffer[j * subdivision + k], gSplineMoments[j],
-                                 gSplineMoments[j + 1], gSplineChordLengths[j],
-                                 (double)k / subdivision);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -144,12 +183,15 @@ void tessellateCubicSpline(const CurveRecord* curve, int16_t subdivision)
 
 void tessellateBezierCurve(const CurveRecord* curve, int16_t subdivision)
 {
-    const int n = curve->pointCount < 200 ? curve->pointCount : 200;
+    const int n = curve->pointCount;
     if (n < 1)
         return;
     gDisplayPointCount = (int16_t)(subdivision * (n - 1) + 1);
     growDiagramPointBuffers(gDisplayPointCount);
-    static double q[200][3];
+    // The fixed working copy serves curves up to 200 points; longer ones (up to the
+    // control point limit and past it) get a copy of their own.
+    static double fixedCopy[200][3];
+    double (*q)[3] = n <= 200 ? fixedCopy : (double(*)[3])allocZeroedArray(n, 3 * sizeof(double));
     for (int i = 0; i < gDisplayPointCount; i++) {
         const double t = gDisplayPointCount > 1 ? (double)i / (gDisplayPointCount - 1) : 0.0;
         for (int j = 0; j < n; j++)
@@ -162,6 +204,8 @@ void tessellateBezierCurve(const CurveRecord* curve, int16_t subdivision)
         for (int c = 0; c < 3; c++)
             gDisplayPointBuffer[i][c] = q[0][c];
     }
+    if (q != fixedCopy)
+        freeBlock(q);
 }
 
 // Knot t(i) of the clamped uniform knot vector of order k over control points 0..c.
@@ -174,19 +218,24 @@ static double clampedKnotValue(int i, int k, int c)
     return i - k + 1;
 }
 
-// Cox-de Boor basis N(i, k, u) of the clamped uniform B-spline.
-static double openBSplineBasis(int k, int c, int i, double u)
+// Cox-de Boor basis N(i, k, u) over the knots of order `order`.
+static double clampedBasis(int order, int c, int i, int k, double u)
 {
-    const double ti = clampedKnotValue(i, k, c), ti1 = clampedKnotValue(i + 1, k, c);
+    const double ti = clampedKnotValue(i, order, c), ti1 = clampedKnotValue(i + 1, order, c);
     if (k == 1)
         return (ti <= u && u < ti1) ? 1.0 : 0.0;
     double value = 0.0;
-    const double tik1 = clampedKnotValue(i + k - 1, k, c), tik = clampedKnotValue(i + k, k, c);
+    const double tik1 = clampedKnotValue(i + k - 1, order, c), tik = clampedKnotValue(i + k, order, c);
     if (tik1 != ti)
-        value += (u - ti) / (tik1 - ti) * openBSplineBasis(k - 1, c, i, u);
+        value += (u - ti) / (tik1 - ti) * clampedBasis(order, c, i, k - 1, u);
     if (tik != ti1)
-        value += (tik - u) / (tik - ti1) * openBSplineBasis(k - 1, c, i + 1, u);
+        value += (tik - u) / (tik - ti1) * clampedBasis(order, c, i + 1, k - 1, u);
     return value;
+}
+
+double openBSplineBasis(int16_t order, int16_t lastIndex, int16_t i, int16_t presentOrder, double x)
+{
+    return clampedBasis(order, lastIndex, i, presentOrder, x * (lastIndex - order + 2));
 }
 
 // Wraps w into [0, m).
@@ -216,7 +265,10 @@ void tessellateUniformBSpline(const CurveRecord* curve, int16_t subdivision)
                          (curve->endPoint && pointsCoincide(curve->startPoint->pos,
                                                             curve->endPoint->pos,
                                                             gCoincidenceTolerance)));
-    const int c = closed ? n - 2 : n - 1, k = gBSplineDisplayOrder;
+    const int c = closed ? n - 2 : n - 1;
+    // An open curve of fewer control points than the display order would have every knot
+    // at 0 and no basis; it is shown with the highest order its points allow.
+    const int k = !closed && c + 1 < gBSplineDisplayOrder ? c + 1 : gBSplineDisplayOrder;
     gDisplayPointCount = (int16_t)(subdivision * (n - 1) + 1);
     growDiagramPointBuffers(gDisplayPointCount);
     for (int i = 0; i < gDisplayPointCount - 1; i++) {
@@ -225,7 +277,7 @@ void tessellateUniformBSpline(const CurveRecord* curve, int16_t subdivision)
         d[0] = d[1] = d[2] = 0.0;
         for (int j = 0; j <= c; j++) {
             const double w = closed ? periodicBSplineBasis(k, wrapParameter(x * (c + 1) - j, c + 1), c + 1)
-                                    : openBSplineBasis(k, c, j, x * (c - k + 2));
+                                    : clampedBasis(k, c, j, k, x * (c - k + 2));
             for (int a = 0; a < 3; a++)
                 d[a] += w * curve->points[j][a];
         }

@@ -46,6 +46,7 @@ extern double gZeroVector[3];              // three zeros: a stored spline end t
 extern int16_t gBSplineDisplayOrder;       // order of the uniform B-spline of type-34 curves (4)
 extern double gSplineChordLengths[1056];   // chord lengths of the last cubic spline tessellated
 extern double gSplineMoments[1000][3];     // its second-derivative moments, per point and coordinate
+extern uint8_t gIntersectByDivisionPoints; // the intersection routines intersect chains by their division points
 
 bool isArcOrCircleType(const CurveRecord* curve);
 bool isArcOrEllipseType(const CurveRecord* curve);
@@ -61,6 +62,22 @@ void tessellateBezierCurve(const CurveRecord* curve, int16_t subdivision);
 void tessellateUniformBSpline(const CurveRecord* curve, int16_t subdivision);
 void tessellateLagrangeCurve(const CurveRecord* curve, int16_t subdivision);
 void copyCurvePointsToDisplay(const CurveRecord* curve);
+void copyPointSequenceToDisplay(const CurveRecord* curve);
+// The candidate division points of the segment as its display points.
+void copyDivisionPointsToDisplay(const CurveRecord* curve);
+// The display points the intersection routines work on: the division points while
+// gIntersectByDivisionPoints is set (other segments by their display points); otherwise
+// ellipses 21-23 and the spline family, every other type being left to the analytic
+// intersections (the buffer keeps its contents).
+void evaluateCurveForIntersection(const CurveRecord* curve);
+
+// One coordinate of every display point of a cubic spline of `spans` spans through the
+// values y, from its chord lengths h and moments m, `subdivision` points per span.
+void evalCubicSplineSpans(const double* y, int16_t spans, int16_t subdivision, int16_t coordinate,
+                          const double* h, const double* m);
+// Basis of control point i of the clamped uniform B-spline of `order` over control points
+// 0..lastIndex, at recursion order `presentOrder`, at the parameter x in 0..1.
+double openBSplineBasis(int16_t order, int16_t lastIndex, int16_t i, int16_t presentOrder, double x);
 
 // One point inside a cubic spline span at fraction f (coordinates to the model dimension).
 void evalCubicSplinePoint(const double* p1, const double* p2, double* out, const double* m1,

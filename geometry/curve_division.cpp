@@ -2,8 +2,6 @@
 // the curves made from outlines and by the curve and mesh commands that divide curves.
 #include "geometry/curve_division.h"
 
-#include "attributes/property_assignment.h"
-#include "core/elements.h"
 #include "core/memory.h"
 #include "core/vector_math.h"
 
@@ -38,30 +36,6 @@ void setDivisionNodeParameters(CurveRecord* segment)
     }
     if (last)
         last->storedValue = 1.0;
-}
-
-void buildCurveLineElements(CurveRecord* chain)
-{
-    bool assign = isAutoPropertyAssignmentOn(kAutoAssignLines);
-    for (CurveRecord* segment = chain; segment; segment = segment->next) {
-        if (segment->elements)
-            removeElementsOfObjects(segment->elements, segment->elementCount, 0);
-        segment->elements = nullptr;
-        segment->elementCount = 0;
-        int count = segment->nodeCount > 1 ? segment->nodeCount - 1 : 0;
-        if (count == 0)
-            continue;
-        segment->elements = (ElementRecord**)allocZeroedArray(count, sizeof(ElementRecord*));
-        for (int i = 0; i < count; i++) {
-            ElementRecord* element = newElementRecord(2, kElementKindLine);
-            element->nodes[0] = segment->nodes[i];
-            element->nodes[1] = segment->nodes[i + 1];
-            if (assign)
-                assignPropertySetToObject(element);
-            segment->elements[i] = element;
-        }
-        segment->elementCount = (int16_t)count;
-    }
 }
 
 void setChainDivisionGrading(CurveRecord* chain, double startFactor, double endFactor)

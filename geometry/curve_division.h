@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/records.h"
+#include "geometry/curve_line_elements.h"
 
 extern double* gLayerPositions; // position of every sweep step along the divisions (advance or angle), built by the division kernel
 
@@ -11,9 +12,5 @@ extern double* gLayerPositions; // position of every sweep step along the divisi
 // this segment on (held in the node's stored value); the last node gets 1.0. A segment
 // without division points is left alone.
 void setDivisionNodeParameters(CurveRecord* segment);
-// Remakes the line elements of every segment: one 2-node element between consecutive
-// nodes of its node list, replacing the old ones; new elements get the edited property
-// set when its automatic assignment to line elements is on.
-void buildCurveLineElements(CurveRecord* chain);
 // Stores the division grading (start and end element size factors) on every segment.
 void setChainDivisionGrading(CurveRecord* chain, double startFactor, double endFactor);

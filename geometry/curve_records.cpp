@@ -52,11 +52,37 @@ static void dropFromPropertyLayers(const CurveRecord* segment)
     }
 }
 
+uint8_t gFreeingAllCurves = 0; // every curve is being freed: no list needs mending
+
+// Takes the segment's line elements out of the linked-element lists of every other curve
+// (beam interfaces list the elements they attach to), so that no list names a freed element.
+static void dropFromLinkedElementLists(const CurveRecord* segment)
+{
+    if (gFreeingAllCurves || segment->elementCount <= 0 || !segment->elements)
+        return;
+    for (int i = 0; gCurveTable && i < gCurveCapacity && gCurveTable[i]; i++)
+        for (CurveRecord* s = gCurveTable[i]; s; s = s->next) {
+            const int count = (int8_t)s->extraElementCount;
+            if (s == segment || count <= 0 || !s->extraElements)
+                continue;
+            int kept = 0;
+            for (int k = 0; k < count; k++) {
+                bool dropped = false;
+                for (int e = 0; e < segment->elementCount && !dropped; e++)
+                    dropped = s->extraElements[k] == segment->elements[e];
+                if (!dropped)
+                    s->extraElements[kept++] = s->extraElements[k];
+            }
+            s->extraElementCount = (uint8_t)kept;
+        }
+}
+
 void freeCurveRecord(CurveRecord* segment)
 {
     if (!segment)
         return;
     dropFromStageCurveLists(segment);
+    dropFromLinkedElementLists(segment);
     dropBarsOfCurve(segment);
     removeCurveFromLoadSets(segment);
     deleteBoundarySetsOfCurve(segment);
@@ -74,7 +100,9 @@ void freeCurveRecord(CurveRecord* segment)
         removeElementsOfObjects(segment->elements, segment->elementCount, 0); // frees the list too
         segment->elements = nullptr;
     }
-    freeBlock(segment->extraElements);
+    // Cleared, not only freed: freeing the next segment walks this chain's element lists.
+    segment->extraElements = (ElementRecord**)freeBlockReturningNull(segment->extraElements);
+    segment->extraElementCount = 0;
     freeCurveRecord(segment->next);
     freeBlock(segment);
 }
@@ -103,10 +131,15 @@ void purgeUnusedCurves()
         if (!curve || curve->keep || curve->inUse)
             continue;
         freeCurveRecord(curve);
-        for (int k = i; k < gCurveCount - 1; k++)
+        // The curves kept past the count move down with the rest, so that none is lost
+        // behind an emptied slot.
+        int end = gCurveCount;
+        while (end < gCurveCapacity && gCurveTable[end])
+            end++;
+        for (int k = i; k < end - 1; k++)
             gCurveTable[k] = gCurveTable[k + 1];
+        gCurveTable[end - 1] = nullptr;
         gCurveCount--;
-        gCurveTable[gCurveCount] = nullptr;
     }
 }
 

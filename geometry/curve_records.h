@@ -3,7 +3,11 @@
 // modelling, the generators' clean-up, the model reset and the failed-generation discard.
 #pragma once
 
+#include <cstdint>
+
 #include "core/records.h"
+
+extern uint8_t gFreeingAllCurves; // set while every curve of the model is freed at once
 
 // Frees one segment with every reference to it (load sets, local-direction boundary
 // sets, water table, embedded bars), its lists and line elements, then the rest of its

@@ -12,11 +12,15 @@
 #include "attributes/flow_discharge_panel.h"
 #include "attributes/stage_panel.h"
 #include "attributes/stages.h"
+#include "geometry/drawing_modes.h"
+#include "geometry/grid_plane_picking.h"
 #include "geometry/line_constraint_panel.h"
 #include "geometry/primitive_reshape_state.h"
 #include "greenhouse/greenhouse_window_handles.h"
 #include "interaction/object_list_view_state.h"
 #include "interaction/selection_state.h"
+#include "interaction/selection_redraw.h"
+#include "interaction/view_frames.h"
 #include "model/region_select.h"
 #include "post/contour_cursor_state.h"
 #include "post/result_window_handles.h"
@@ -49,6 +53,17 @@ static bool installBuiltRoutines()
     sRoutines[kApplyZoomWindow] = applyZoomWindow;
     sRoutines[kEndZoomWindowMode] = endZoomWindowMode;
     sRoutines[kClearAllSelectionMarks] = clearAllSelectionMarks;
+    sRoutines[kBeginCurveDrawMode] = beginCurveDrawMode;
+    sRoutines[kStepCurveDrawMode] = pressCurveDrawMode;
+    sRoutines[kEndCurveDrawMode] = endCurveDrawMode;
+    sRoutines[kBeginMoveGridPlaneMode] = beginMoveGridPlaneMode;
+    sRoutines[kStepMoveGridPlaneMode] = pressMoveGridPlaneMode;
+    sRoutines[kEndMoveGridPlaneMode] = endMoveGridPlaneMode;
+    sRoutines[kBeginResizeGridPlaneMode] = beginResizeGridPlaneMode;
+    sRoutines[kStepResizeGridPlaneMode] = pressResizeGridPlaneMode;
+    sRoutines[kEndResizeGridPlaneMode] = endResizeGridPlaneMode;
+    sServices[kSelectViewFrameForMode] = selectViewFrameForMode;
+    sRoutines[kEndMarkContourMode] = endGenericCommandMode;
     return true;
 }
 

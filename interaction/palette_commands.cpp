@@ -5,6 +5,8 @@
 #include "interaction/palette_commands.h"
 
 #include "core/defaults.h"
+#include "geometry/construction_plane_state.h"
+#include "geometry/grid_plane_switches.h"
 #include "interaction/edit_mode.h"
 #include "platform/window.h"
 #include "post/section_sketch_state.h"
@@ -125,6 +127,23 @@ static void zoomButton()
         zoomInByStep();
 }
 
+// Buttons 31-33 switch the XY, YZ and ZX grid planes; refused while a construction plane is current.
+static void toggleGridPlaneButton(int16_t button, int16_t code)
+{
+    if (gConstructionPlaneActive) {
+        beepWarning();
+        return;
+    }
+    if (!trackToggleButtonPress(button))
+        return;
+    if (code == 31)
+        toggleXyGridPlane();
+    else if (code == 32)
+        toggleYzGridPlane();
+    else
+        toggleZxGridPlane();
+}
+
 // Acts on command code `code` of palette button `button`.
 static void runButtonCommand(int16_t button, int16_t code)
 {
@@ -133,8 +152,8 @@ static void runButtonCommand(int16_t button, int16_t code)
         return;
     }
     switch (code) {
-    case 30: trackToggleButtonPress(button); break;
-    case 31: case 32: case 33: trackToggleButtonPress(button); break;
+    case 30: if (trackToggleButtonPress(button)) toggle3dCursor(); break;
+    case 31: case 32: case 33: toggleGridPlaneButton(button, code); break;
     case 34: zoomButton(); break;
     case 35: flashToolButton(code); zoomInByStep(); break;
     case 36: flashToolButton(code); zoomToExtents(); break;

@@ -16,6 +16,7 @@
 #include "model/predicates.h"
 #include "model/region_select.h"
 #include "shell/hover_picking.h"
+#include "view/cursor_marker.h"
 #include "view/hover_marking_option.h"
 #include "shell/cursor_tracking.h"
 #include "shell/message_pump.h"
@@ -432,6 +433,8 @@ RenderFace* pickRenderFaceAtScreenPoint(const int16_t point[2], double areaCoord
 static int32_t hoverNodeNumber(PackedPoint point)
 {
     NodeRecord* node = pickNodeAtPoint(point);
+    if (gMarkObjectUnderCursor)
+        hoverHighlightNode(node);
     return node != nullptr ? node->index + 1 : 0;
 }
 
@@ -439,6 +442,8 @@ static int32_t hoverNodeNumber(PackedPoint point)
 static int32_t hoverCurveNumber(PackedPoint point)
 {
     CurveRecord* curve = pickCurveAtPoint(point);
+    if (gMarkObjectUnderCursor)
+        hoverHighlightCurve(curve);
     for (int c = 0; curve != nullptr && c < gCurveCount; c++)
         if (gCurveTable[c] == curve)
             return c + 1;
@@ -449,7 +454,10 @@ static int32_t hoverCurveNumber(PackedPoint point)
 static int32_t hoverElementNumber(PackedPoint point)
 {
     int32_t number = 0;
-    return pickElementAtPoint(point, &number) != nullptr ? number : 0;
+    ElementRecord* element = pickElementAtPoint(point, &number);
+    if (gMarkObjectUnderCursor)
+        hoverHighlightElement(element);
+    return element != nullptr ? number : 0;
 }
 
 // The region under the point, highlighted while Mark Object Under Cursor is on.

@@ -1,10 +1,186 @@
-// Highlights of selected meshes after edits. Called by the redo routines of mesh
-// generations; the selection modes draw the same highlight when they paint.
+// Highlights of the selected nodes, curves, elements and meshes on the main view window.
+// They are drawn over the picture the view buffer holds and erased by presenting the
+// buffer again, never by drawing them a second time.
 #include "interaction/selection_highlight.h"
 
+#include <GL/gl.h>
+
+#include "attributes/property_assignment.h"
+#include "core/defaults.h"
 #include "core/tables.h"
+#include "interaction/edit_mode.h"
 #include "platform/window.h"
+#include "shell/drawing_port.h"
+#include "shell/offscreen_buffers.h"
+#include "view/drawing_primitives.h"
+#include "view/drawing_pens.h"
+#include "view/element_edges.h"
+#include "view/gl_colours.h"
+#include "view/gl_state.h"
+#include "view/pen_selectors.h"
+#include "view/projection.h"
 #include "view/view_redraw.h"
+#include "view/view_state.h"
+#include "view/wireframe_scene.h"
+
+// Wipes the overlays drawn earlier when the picture lives in the view buffer.
+static void eraseOverlaysFirst(bool eraseFirst)
+{
+    if (eraseFirst && gDrawTarget == kDrawTargetBuffer)
+        presentMainViewBuffer();
+}
+
+// Opens the drawing on the main view in the highlight pen, copy mode.
+static void beginHighlight()
+{
+    beginWindowDrawing(gMainViewWindow, kBracketPlain);
+    selectBlueLinePenGl();
+    setPortCopyMode();
+}
+
+static void endHighlight()
+{
+    selectForegroundPenPlain();
+    endWindowDrawing();
+    setGlLineWidth(1);
+}
+
+void drawNodeMarker(const NodeRecord* node)
+{
+    if (node == nullptr)
+        return;
+    int32_t a = 2, b = 3;
+    if (gDrawTarget == kDrawTargetPrinter) {
+        a = (int16_t)(2 * gPrinterScale);
+        b = (int16_t)(3 * gPrinterScale);
+    }
+    int32_t p[2];
+    projectPointToWindow(node->pos, p);
+    PlatRect rect;
+    setRectShorts(&rect, p[0] - a, p[1] - a, p[0] + b, p[1] + b);
+    framePortRect(rect);
+}
+
+void drawSelectedNodeMarkers(bool eraseFirst)
+{
+    if (gEditMode != 10 || gMainViewWindow == kNoWindow)
+        return;
+    eraseOverlaysFirst(eraseFirst);
+    beginHighlight();
+    for (int i = 0; i < gNodeCount; i++)
+        if (gNodeTable[i]->mark2 == 1)
+            drawNodeMarker(gNodeTable[i]);
+    endHighlight();
+}
+
+void drawSelectedCurvesHighlight(bool eraseFirst)
+{
+    if (gEditMode != 11 || gMainViewWindow == kNoWindow)
+        return;
+    if (eraseFirst && gDrawTarget == kDrawTargetBuffer)
+        presentMainViewBuffer();
+    beginHighlight();
+    if (gSelectedLineThickness == 2)
+        selectThickPen30();
+    int16_t savedMode = gSegmentMode;
+    gSegmentMode = 1;
+    for (int c = 0; c < gCurveCount; c++) {
+        CurveRecord* curve = gCurveTable[c];
+        if (curve->selected != 1)
+            continue;
+        setGlColourFromCode(gColourIndex);
+        setGlLineWidth(gLineWidth);
+        drawCurveChain(curve, 0);
+    }
+    gSegmentMode = savedMode;
+    endHighlight();
+    if (gSelectedLineThickness == 2)
+        selectContrastPen();
+}
+
+// The edges of one element: solid edges of volume elements, the closed outline of surface
+// elements, consecutive pairs of line elements.
+static void drawElementHighlightEdges(const ElementRecord* element, int16_t kind)
+{
+    ElementEdge edges[kMaxElementEdges];
+    int16_t count = 0;
+    if (kind == 13)
+        collectSolidEdges(element, edges, &count);
+    else
+        collectElementEdges(element, edges, &count, kind == 12 ? 10 : 1);
+    for (int e = 0; e < count; e++) {
+        if (gOpenGlView) {
+            glBegin(GL_LINES);
+            glVertex3dv(edges[e].a->pos);
+            glVertex3dv(edges[e].b->pos);
+            glEnd();
+        } else {
+            drawModelLine(edges[e].a->pos, edges[e].b->pos);
+        }
+    }
+}
+
+// The selected line elements of every chain; with needSet only those with a property set.
+static void drawSelectedLineElements(bool needSet)
+{
+    for (int c = 0; c < gCurveCount; c++)
+        for (CurveRecord* segment = gCurveTable[c]; segment != nullptr; segment = segment->next)
+            for (int e = 0; e < segment->elementCount; e++) {
+                const ElementRecord* element = segment->elements[e];
+                if (element->selected == 1 && (!needSet || getObjectPropertySet(element) != nullptr))
+                    drawElementHighlightEdges(element, 11);
+            }
+}
+
+static void drawSelectedSurfaceElements(bool needSet)
+{
+    for (int m = 0; m < gSurfaceMeshCount; m++)
+        for (int e = 0; e < gSurfaceMeshTable[m]->elementCount; e++) {
+            const ElementRecord* element = gSurfaceMeshTable[m]->elements[e];
+            if (element->selected == 1 && (!needSet || getObjectPropertySet(element) != nullptr))
+                drawElementHighlightEdges(element, 12);
+        }
+}
+
+static void drawSelectedVolumeElements()
+{
+    for (int v = 0; v < gVolumeMeshCount; v++)
+        for (int e = 0; e < gVolumeMeshTable[v]->elementCount; e++)
+            if (gVolumeMeshTable[v]->elements[e]->selected == 1)
+                drawElementHighlightEdges(gVolumeMeshTable[v]->elements[e], 13);
+}
+
+void drawSelectedElementHighlight(bool eraseFirst)
+{
+    if (gEditMode < 16 || gEditMode > 18 || gMainViewWindow == kNoWindow)
+        return;
+    eraseOverlaysFirst(eraseFirst);
+    beginHighlight();
+    setGlColourFromCode(gColourIndex);
+    setGlLineWidth(gLineWidth);
+    switch (gSelectionState) {
+    case 11:
+        drawSelectedLineElements(false);
+        break;
+    case 12:
+        drawSelectedSurfaceElements(false);
+        drawSelectedLineElements(true);
+        break;
+    case 13:
+        drawSelectedVolumeElements();
+        drawSelectedSurfaceElements(true);
+        drawSelectedLineElements(true);
+        break;
+    default:
+        drawSelectedVolumeElements();
+        drawSelectedSurfaceElements(false);
+        drawSelectedLineElements(false);
+        break;
+    }
+    endHighlight();
+    if (gSelectedLineThickness == 2)
+        selectContrastPen();
+}
 
 // Repaints the main view, where the highlight of the selection is drawn.
 static void repaintMainView()

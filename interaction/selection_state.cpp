@@ -1,10 +1,13 @@
-// Clearing the selection marks of every model object.
+// Clearing the selection marks of every model object, the collectors of the selected
+// objects of each kind and the counters.
 #include "interaction/selection_state.h"
 
 #include "core/tables.h"
 #include "core/memory.h"
 #include "interaction/edit_mode.h"
 #include "model/regions.h"
+#include "attributes/stages.h"
+#include "mesh/mesh_command_state.h"
 #include "shell/shell.h"
 
 uint8_t gCurvesSelected = 0;
@@ -279,4 +282,37 @@ void clearEverySelection()
     saveAndClearElementSelection();
     saveAndClearSurfaceMeshSelection();
     saveAndClearVolumeMeshSelection();
+}
+
+bool collectSelectedCurvesForAutoMesh()
+{
+    return collectSelectedDividedCurves(gAutoMeshKeepDivisions != 0, true);
+}
+
+void restoreSurfaceMeshSelection()
+{
+    for (int m = 0; m < gSurfaceMeshCount; m++)
+        gSurfaceMeshTable[m]->selected = gSurfaceMeshTable[m]->savedSelected;
+}
+
+void restoreVolumeMeshSelection()
+{
+    for (int v = 0; v < gVolumeMeshCount; v++)
+        gVolumeMeshTable[v]->selected = gVolumeMeshTable[v]->wasSelected;
+}
+
+bool collectObjectsToTransform()
+{
+    if (gGeometricKind == 3) {
+        restoreVolumeMeshSelection();
+        collectSelectedVolumeMeshes();
+        return gVolumeWorkCount > 0;
+    }
+    if (gGeometricKind == 1) {
+        collectSelectedCurvesInOrder();
+        return gCurveWorkCount > 0;
+    }
+    restoreSurfaceMeshSelection();
+    collectSelectedSurfaceMeshes();
+    return gSurfaceWorkCount > 0;
 }

@@ -1,5 +1,7 @@
-// The selection marks of the model objects as one state: clearing every mark at once, and
-// whether some curve is selected (read when the Edit menu items are enabled).
+// The selection marks of the model objects as one state: clearing every mark at once or by
+// kind, whether some curve is selected (read when the Edit menu items are enabled), and the
+// collectors and counters that hand the selected objects of a kind to the commands (the mesh
+// commands and the move, rotate and resize mesh modes).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,17 @@ void collectSelectedCurvesInOrder();
 // The same; with requireDivided a selected curve without division nodes stops the
 // collection (with the notice when reportRefusal) and the result is false.
 bool collectSelectedDividedCurves(bool requireDivided, bool reportRefusal);
+
+// The same with require-divided taken from the Auto Mesh keep-divisions option and the
+// refusal always reported.
+bool collectSelectedCurvesForAutoMesh();
+// The objects of the move, rotate and resize mesh modes by the geometric kind (volume
+// meshes, curves in order, or surface meshes, the mesh selections restored first); true
+// when the list is not empty.
+bool collectObjectsToTransform();
+// Every surface (volume) mesh's selection back from the one saved at the last clearing.
+void restoreSurfaceMeshSelection();
+void restoreVolumeMeshSelection();
 
 extern int32_t gCurveSelectionCounter; // running order number given to a curve when it becomes selected
 extern uint8_t gObjectsSelected;       // the selection holds objects (Edit > Cut, Copy, Clear)

@@ -13,6 +13,9 @@
 #include "core/tables.h"
 #include "geometry/chain_node_parameters.h"
 #include "geometry/curve_display.h"
+#include "geometry/curve_division.h"
+#include "geometry/curve_division_kernel.h"
+#include "geometry/curve_line_elements.h"
 #include "geometry/curve_records.h"
 #include "geometry/curve_split.h"
 #include "geometry/element_copy.h"
@@ -68,14 +71,29 @@ static CurveRecord* segmentEndingAtSplit(CurveRecord* chain)
     return nullptr;
 }
 
+// The pieces of a chain that was divided into one element: each is divided into one
+// element again, evenly (the division count is put back afterwards, the ratio stays 1).
+static void divideEachPieceOnce(CurveRecord* first, CurveRecord* second)
+{
+    int16_t savedCount = gDivisionCount;
+    gDivisionCount = 1;
+    gDivisionRatio = 1.0;
+    for (CurveRecord* piece : {first, second})
+        if (piece && piece->type != -1) {
+            redivideCurveChain(piece);
+            setChainDivisionGrading(piece, 1.0, 1.0);
+        }
+    gDivisionCount = savedCount;
+}
+
 int splitCurveAtPoint(CurveRecord* chain, uint8_t recordParent)
 {
     if (!chain)
         return 0;
     markCurvesUsedByMeshes();
-    // A chain with nodes is divided; its pieces would carry no divisions of their own,
-    // so it is refused rather than left without its nodes and line elements.
-    if (chain->nodeCount > 0)
+    // A chain divided into more than one element is refused; one divided into a single
+    // element is split and each piece divided into one element again.
+    if (chain->nodeCount > 2)
         return -1;
     gSplitSegmentIndex = 0;
     if (!splitSegmentByType(chain, gSplitPoint->pos))
@@ -106,6 +124,8 @@ int splitCurveAtPoint(CurveRecord* chain, uint8_t recordParent)
                 if (recordParent)
                     piece->link = chain;
             }
+        if (chain->nodeCount == 2)
+            divideEachPieceOnce(first, second);
     }
     removeFromCurveTable(chain);
     if (first && first->type == -1) {

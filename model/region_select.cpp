@@ -22,11 +22,14 @@
 #include "model/rubber_band.h"
 #include "shell/coordinate_panels.h"
 #include "shell/cursor_tracking.h"
+#include "geometry/grid_plane_switches.h"
+#include "interaction/view_frames.h"
 #include "shell/drawing_port.h"
 #include "shell/message_pump.h"
 #include "shell/points_keys.h"
 #include "shell/shell.h"
 #include "solver/result_state.h"
+#include "view/cursor_marker.h"
 #include "view/drawing_pens.h"
 #include "view/gl_colours.h"
 #include "view/pen_selectors.h"
@@ -46,10 +49,12 @@ void beginRegionBoundarySelectMode()
     checkLineCompatibility(0);
     gTypedObjectNumber = 0;
     gEditMode = kEditModeRegionBoundary;
+    selectViewFrameForMode(kEditModeRegionBoundary);
     resizeOutlineScreenPoints(0);
     resizeRegionVectorLists(0);
     gCurvesSelected = 0;
     resetInputPanels();
+    toggleGridSuppression(1); // selection modes work without the drawing grid
     clearAllSelectionMarks();
     gSelectionState = 8;
     buildRegionBoundaries(0);
@@ -340,6 +345,7 @@ void drawSelectedRegions(uint8_t presentFirst)
 {
     if (gEditMode != kEditModeRegionBoundary)
         return;
+    redrawCursorMarker();
     // The view picture is repainted from the view buffer first, which erases the old
     // highlights; then the highlights go on in exclusive-or.
     if (presentFirst && gDrawTarget == 1 && gMainViewWindow != kNoWindow) {

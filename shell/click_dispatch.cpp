@@ -6,6 +6,7 @@
 
 #include "attributes/stages.h"
 #include "education/education_window_handles.h"
+#include "geometry/three_d_cursor.h"
 #include "interaction/edit_mode.h"
 #include "post/contour_cursor_state.h"
 #include "post/result_window_handles.h"
@@ -36,6 +37,7 @@ static bool panView()
 static bool installBuiltGestures()
 {
     sGestures[kPanViewWithRightButton] = panView;
+    sGestures[kDragGridPlaneWithCtrl] = dragGridCursorWithCtrl;
     return true;
 }
 

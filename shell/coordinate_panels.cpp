@@ -13,6 +13,7 @@
 #include "core/defaults.h"
 #include "interaction/edit_mode.h"
 #include "interaction/typed_object_number.h"
+#include "interaction/view_frames.h"
 #include "platform/controls.h"
 #include "platform/edit_control.h"
 #include "platform/static_control.h"
@@ -109,7 +110,8 @@ static void setPanelPicture(int32_t id, GdiHandle picture)
 
 static bool showsUnpickedObject()
 {
-    return gInputPanelValues == &gTypedObjectNumber && gTypedObjectNumber == 0;
+    return (gInputPanelValues == &gTypedObjectNumber && gTypedObjectNumber == 0) ||
+           (gInputPanelValues == gPickedElementNumbers && gPickedElementNumbers[0] == 0);
 }
 
 // The values shown in the fields: empty for a selection with nothing picked, else each

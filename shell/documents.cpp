@@ -55,7 +55,7 @@ void setDocumentRoutine(DocumentRoutineSlot slot, DocumentRoutine routine)
 }
 
 // Runs the routine of a slot; false when the slot is empty or the routine reports failure.
-static bool runDocumentRoutine(DocumentRoutineSlot slot)
+bool runDocumentRoutine(DocumentRoutineSlot slot)
 {
     DocumentRoutine routine = gDocumentRoutines[slot];
     return routine ? routine() : false;

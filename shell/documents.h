@@ -91,6 +91,8 @@ enum DocumentRoutineSlot {
 
 // Installs (or, with null, empties) the routine of a slot.
 void setDocumentRoutine(DocumentRoutineSlot slot, DocumentRoutine routine);
+// Runs the routine of a slot; false when the slot is empty or the routine reports failure.
+bool runDocumentRoutine(DocumentRoutineSlot slot);
 
 // ---- Menu handlers (by 1-based item position) --------------------------------------------
 

@@ -8,6 +8,7 @@
 
 #include "attributes/stages.h"
 #include "files/open_by_record.h"
+#include "platform/files.h"
 #include "platform/common_dialogs.h"
 #include "platform/dialog.h"
 #include "shell/shell.h"
@@ -164,9 +165,7 @@ static bool chooseSaveOutput(int16_t kind, uint32_t filterIndex)
 
 // ==== The Save dialog ========================================================================
 
-// Runs the platform's Save dialog on the record; the chosen path, title, filter and
-// offsets come back into it. True when a file was chosen.
-static bool runSaveDialogOnSpec(FileSpec* spec)
+bool runFileDialogOnSpec(FileSpec* spec, bool saving)
 {
     PlatFileDialogRecord record = {};
     record.structSize = sizeof record;
@@ -179,7 +178,7 @@ static bool runSaveDialogOnSpec(FileSpec* spec)
     record.fileTitleCapacity = spec->titleCapacity;
     record.flags = spec->flags;
     record.defaultExtension = spec->defaultExtension;
-    bool chosen = platGetSaveFileName(&record);
+    bool chosen = saving ? platGetSaveFileName(&record) : platGetOpenFileName(&record);
     spec->filterIndex = record.filterIndex;
     spec->fileOffset = record.fileOffset;
     spec->extensionOffset = record.fileExtension;
@@ -201,7 +200,7 @@ bool runFileDialogByKind(int16_t kind, const char* initialName, FileSpec* result
     spec.filterIndex = 1;
     spec.defaultExtension = row->defaultExtension;
     spec.flags = row->flags;
-    if (!runSaveDialogOnSpec(&spec)) {
+    if (!runFileDialogOnSpec(&spec, true)) {
         if (isOutputKind(kind))
             reportFileDialogError();
         releaseFileSpec(&spec);
@@ -212,7 +211,11 @@ bool runFileDialogByKind(int16_t kind, const char* initialName, FileSpec* result
         return false;
     }
     *result = spec;
-    if (createEmptyFile(result) != 0) {
+    // Model files are written into the work file and only then exchanged over the chosen
+    // one, so an existing model file is left whole until the new one is complete: emptying
+    // it here would lose it when the save fails.
+    bool keepExisting = (kind == 1 || kind == 7) && platFileExists(result->path);
+    if (!keepExisting && createEmptyFile(result) != 0) {
         showNotice("File creation error!");
         return false;
     }

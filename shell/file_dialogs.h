@@ -9,10 +9,14 @@
 #include "shell/file_specs.h"
 
 // Runs the Save dialog of `kind` proposing `initialName`, then the option dialog of the
-// kind where it has one; creates (or empties) the chosen file. True when a file was
+// kind where it has one; creates (or empties) the chosen file, except an existing model
+// file, which its save replaces only when the new one is complete. True when a file was
 // chosen and created, and then `result` holds the chosen record (and owns its buffers).
 // A cancel returns false and leaves `result` as it was; an unknown kind shows nothing.
 bool runFileDialogByKind(int16_t kind, const char* initialName, FileSpec* result);
+// Runs the platform's Save (`saving`) or Open dialog on the record; the chosen path, title,
+// filter and offsets come back into it. True when a file was chosen.
+bool runFileDialogOnSpec(FileSpec* spec, bool saving);
 
 // Shows the text of the last common-dialog error through showNotice; nothing for a cancel
 // or an unknown code.

@@ -142,9 +142,18 @@ void copyFileSpecTitle(const FileSpec* spec, char* buffer)
 int exchangeFiles(const FileSpec* a, const FileSpec* b)
 {
     platDeleteFile(kExchangeScratchName);
-    platMoveFile(a->path, kExchangeScratchName);
-    platMoveFile(b->path, a->path);
-    platMoveFile(kExchangeScratchName, b->path);
+    if (!platMoveFile(a->path, kExchangeScratchName))
+        return 1;
+    // Each later step that fails moves back what the steps before it moved.
+    if (!platMoveFile(b->path, a->path)) {
+        platMoveFile(kExchangeScratchName, a->path);
+        return 1;
+    }
+    if (!platMoveFile(kExchangeScratchName, b->path)) {
+        platMoveFile(a->path, b->path);
+        platMoveFile(kExchangeScratchName, a->path);
+        return 1;
+    }
     return 0;
 }
 

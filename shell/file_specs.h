@@ -69,7 +69,8 @@ bool createFileInSameFolder(const char* name, FileSpec* out);
 void copyFileSpecTitle(const FileSpec* spec, char* buffer);
 
 // Swaps the contents of the two files by renaming through the scratch name "Vor1_nex" of
-// the current folder. No step is checked; always 0.
+// the current folder. 0 on success; 1 when a rename failed, after the renames done before
+// it were undone (both files then keep their contents).
 int exchangeFiles(const FileSpec* a, const FileSpec* b);
 
 // Deletes the file of the record (a missing file is ignored), releases both buffers and

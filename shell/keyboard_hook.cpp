@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "education/education_window_handles.h"
+#include "geometry/drawing_modes.h"
 #include "geometry/grid_subdivision.h"
 #include "interaction/edit_mode.h"
 #include "interaction/typed_object_number.h"
@@ -125,6 +126,8 @@ static intptr_t handleReturnKey()
         pressPanelDefaultButton(gCurrentToolPanel);
         return kKeySwallowed;
     }
+    if ((gEditMode >= 1 && gEditMode <= 5) || gEditMode == kEditModeConstructPlaneDraw)
+        finishCurveByKey(); // ends the curve being drawn
     return kKeySwallowed;
 }
 

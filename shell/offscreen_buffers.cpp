@@ -10,6 +10,7 @@
 #include "platform/gdi.h"
 #include "platform/window_dc.h"
 #include "shell/drawing_port.h"
+#include "view/cursor_marker.h"
 #include "view/gl_picture.h"
 #include "view/gl_state.h"
 #include "view/projection.h"
@@ -183,6 +184,7 @@ void presentMainViewBuffer()
     if (!isBufferCreated(gMainViewBuffer) || gMainViewWindow == kNoWindow || isPrinting() ||
         gOpenGlView)
         return;
+    redrawCursorMarker();
     copyBufferToWindowArea(gMainViewBuffer, gMainViewWindow);
 }
 

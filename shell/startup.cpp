@@ -13,6 +13,8 @@
 
 #include "core/defaults.h"
 #include "core/memory.h"
+#include "files/file_kinds.h"
+#include "files/model_file_commands.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/headless.h"
@@ -29,6 +31,7 @@
 #include "shell/view_windows.h"
 #include "solver/memory_log.h"
 #include "view/drawing_pens.h"
+#include "view/light_settings.h"
 #include "view/screen_preferences.h"
 
 // ============================== Start-up globals ==============================
@@ -204,14 +207,10 @@ bool parseModelCommandLine(const char* commandLine, char* path, int capacity)
 }
 
 // The document named on the command line. A line that names no model of the module is
-// ignored and the program starts empty. A model path is recognised here; the program
-// holds no model-file reader yet, so the model is not read and the program starts empty
-// as well.
+// ignored and the program starts empty.
 static void openCommandLineDocument(const char* commandLine)
 {
-    char path[1024];
-    if (!parseModelCommandLine(commandLine, path, (int)sizeof(path)))
-        return;
+    openModelFromCommandLine(commandLine);
 }
 
 // Releases what the run made, in order: the two logs, the pens and brushes of the colour
@@ -245,8 +244,11 @@ void initApplicationState()
     createDrawingPens();
     allocModelWorkspace();
     setStartupDefaults();
+    setDefaultLights(&gLightSettings); // the preferences replace them when they are read
     clearModelState();
     resetToolButtonPictures();
+    recordStartupFolder();
+    installModelFileCommands();
 }
 
 // ============================== Entry ==============================

@@ -5,6 +5,7 @@
 #include "shell/view_windows.h"
 
 #include "greenhouse/greenhouse_window_handles.h"
+#include "interaction/selection_redraw.h"
 #include "platform/input.h"
 #include "platform/message.h"
 #include "platform/window.h"
@@ -94,6 +95,7 @@ intptr_t mainViewWindowProc(WindowHandle window, uint32_t message, uintptr_t wPa
         return 0; // commands of the selection popup menus
     case kMsgPaint:
         paintWindowByHandle(window);
+        redrawSelectionAfterPaint();
         return 0;
     case kMsgSize:
         setGlViewportFromWindow(getWindowSizeRect(window));

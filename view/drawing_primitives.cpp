@@ -19,6 +19,8 @@
 #include "interaction/edit_mode.h"
 #include "model/use_marks.h"
 #include "view/depth_cue.h"
+#include "core/scalar_math.h"
+#include "post/diagram_points.h"
 
 int16_t gSegmentMode = 1;
 
@@ -208,6 +210,52 @@ void projectMarkedNodes()
             projectPointToWindowXYZ(node->pos, node->screen, 3);
     }
     computeDepthRange(true);
+}
+
+void projectMarkedNodesAux()
+{
+    gAuxDrawnExtent[0] = gAuxDrawnExtent[1] = 2147483647;
+    gAuxDrawnExtent[2] = gAuxDrawnExtent[3] = -2147483647;
+    countNodeUsage(1);
+    for (int i = 0; i < gNodeCount; i++) {
+        NodeRecord* node = gNodeTable[i];
+        if (node->useCount != 0 || (gEditMode == 10 && node->mark2 != 0))
+            projectPointToAuxView(node->pos, node->screen);
+    }
+}
+
+void drawQuadraticEdgeLine(const int32_t end1[2], const int32_t mid[2], const int32_t end2[2])
+{
+    int32_t previous[2] = {end1[0], end1[1]};
+    for (int step = 1; step <= 16; step++) {
+        double t = 0.0625 * step, n1, n2, n3;
+        quadraticShape1d(t, &n1, &n2, &n3);
+        int32_t next[2];
+        for (int i = 0; i < 2; i++)
+            next[i] = (int32_t)(end1[i] * n1 + mid[i] * n2 + end2[i] * n3);
+        drawWindowLine(previous, next);
+        previous[0] = next[0];
+        previous[1] = next[1];
+    }
+}
+
+void drawArcPolyline(const double centre[3], double radius, double fromAngle, double toAngle,
+                     const double normal[3])
+{
+    (void)normal;
+    int32_t n = std::abs((int32_t)(int16_t)(80.0 * (toAngle - fromAngle) / M_PI)) + 1;
+    if (n < 6)
+        n = 6;
+    growDiagramPointBuffers(n);
+    gDisplayPointCount = (int16_t)n;
+    double step = (toAngle - fromAngle) / (n - 1);
+    for (int32_t i = 0; i < n; i++) {
+        double angle = fromAngle + step * i;
+        gDisplayPointBuffer[i][0] = centre[0] + radius * std::cos(angle);
+        gDisplayPointBuffer[i][1] = centre[1] + radius * std::sin(angle);
+        gDisplayPointBuffer[i][2] = centre[2];
+    }
+    drawPolylineBuffer();
 }
 
 void projectCurveChainNodes(CurveRecord* curve)

@@ -36,5 +36,15 @@ bool isPolylineOnGridPlane();
 // Projects the nodes in use (and, in node selection, the selected ones) into their window
 // positions, then refreshes the depth-cue range over them.
 void projectMarkedNodes();
+// The nodes of the same choice projected through the auxiliary view slot, after emptying
+// its drawn extent.
+void projectMarkedNodesAux();
+// A quadratic edge through its mid point as 16 window lines.
+void drawQuadraticEdgeLine(const int32_t end1[2], const int32_t mid[2], const int32_t end2[2]);
+// An arc of the given radius about the centre from one angle to the other (radians) in the
+// plane of the first two coordinates, through the display point buffer; the normal is
+// accepted for the callers' sake and does not change the plane.
+void drawArcPolyline(const double centre[3], double radius, double fromAngle, double toAngle,
+                     const double normal[3]);
 // Projects every node of every segment of the chain into its window position (x, y).
 void projectCurveChainNodes(CurveRecord* curve);

@@ -7,9 +7,14 @@
 #include <cmath>
 
 #include "core/defaults.h"
+#include "core/memory.h"
+#include "platform/bitmap.h"
 #include "platform/gl.h"
+#include "platform/resource.h"
 #include "platform/window_dc.h"
+#include "shell/shell.h"
 #include "view/gl_state.h"
+#include "view/view_state.h"
 
 // ============================== Globals ==============================
 GlContextHandle gGlContext = 0;                        // made on the model view's creation
@@ -21,6 +26,20 @@ double gSunDirection[3] = {0.0, 0.0, 0.0};             // copied from light 0 by
 int32_t gGlStencilBits = 0;                            // read by initGlState
 int32_t gGlStencilMask = 0;                            // derived from gGlStencilBits
 double gGlAspect = 1.0;                                // set with the viewport
+double gGlViewAngle = 54.0;                            // set by resetGlViewMatrices
+float* gGroundImages[kGroundImageCount] = {};          // loaded by loadGroundImageBitmaps
+uint16_t gGroundImageSizes[kGroundImageCount][2] = {}; // loaded with them
+uint8_t gGroundImagesLoaded = 0;                       // set by loadGroundImageBitmaps
+
+// The bitmap resources of the ground images and their alpha, in slot order.
+struct GroundImageSource {
+    int32_t resourceId; // bitmap resource
+    float alpha;        // alpha of every pixel
+};
+static const GroundImageSource kGroundImageSources[kGroundImageCount] = {
+    {3630, 1.0f}, {3632, 0.7f}, {3633, 0.7f}, {3634, 0.7f},
+    {3711, 1.0f}, {3712, 0.7f}, {3713, 0.7f}, {3714, 0.7f},
+};
 
 void setGlPixelFormat(DcHandle dc)
 {
@@ -87,6 +106,8 @@ void createMainViewGlContext(WindowHandle window)
     gGlContext = platCreateWindowGlContext(gMainViewGlDc);
     if (platMakeWindowGlCurrent(gMainViewGlDc, gGlContext))
         initGlState(); // GL state calls need a current context
+    if (isGreenhouseEdition())
+        loadGroundImageBitmaps();
 }
 
 void releaseMainViewGlContext()
@@ -112,4 +133,65 @@ void setGlViewportFromWindow(PlatRect rect)
     gGlViewport[2] = gViewPixelWidth;
     gGlViewport[3] = gViewPixelHeight;
     gGlAspect = gViewPixelHeight != 0 ? (double)gViewPixelWidth / gViewPixelHeight : 0.0;
+}
+
+void resetGlViewMatrices()
+{
+    if (!gGlContextWanted)
+        return;
+    gModelShiftedToCentre = 0;
+    for (int i = 0; i < 16; i++)
+        gGlModelView[i] = i % 5 == 0 ? 1.0 : 0.0;
+    gGlViewAngle = 54.0;
+    if (platGetCurrentGlContext() == 0)
+        return; // GL calls need a current context
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+float* loadBitmapAsRgbaFloats(int32_t id, uint16_t* width, uint16_t* height, float alpha)
+{
+    *width = *height = 0;
+    GdiHandle bitmap = platLoadBitmap(id);
+    PlatBitmapDesc desc = {};
+    if (bitmap == 0 || !platGetBitmapDesc(bitmap, &desc) || desc.bitsPixel < 24 || desc.width <= 0 ||
+        desc.height <= 0) {
+        if (bitmap != 0)
+            platDeleteObject(bitmap);
+        return nullptr;
+    }
+    int64_t byteCount = (int64_t)desc.widthBytes * desc.height;
+    uint8_t* bytes = (uint8_t*)allocZeroedArray(byteCount, 1);
+    platGetBitmapBits(bitmap, byteCount, bytes);
+    *width = (uint16_t)desc.width;
+    *height = (uint16_t)desc.height;
+    float* image = (float*)allocZeroedArray((int64_t)desc.width * desc.height * 4, sizeof(float));
+    int32_t bytesPerPixel = desc.bitsPixel / 8;
+    float* out = image;
+    for (int32_t row = 0; row < desc.height; row++) {
+        const uint8_t* pixel = bytes + (int64_t)row * desc.widthBytes;
+        for (int32_t column = 0; column < desc.width; column++) {
+            out[0] = pixel[2] / 255.0f;
+            out[1] = pixel[1] / 255.0f;
+            out[2] = pixel[0] / 255.0f;
+            out[3] = alpha;
+            out += 4;
+            pixel += bytesPerPixel;
+        }
+    }
+    freeBlock(bytes);
+    platDeleteObject(bitmap);
+    return image;
+}
+
+void loadGroundImageBitmaps()
+{
+    if (gGroundImagesLoaded)
+        return;
+    gGroundImagesLoaded = 1;
+    for (int i = 0; i < kGroundImageCount; i++)
+        gGroundImages[i] = loadBitmapAsRgbaFloats(kGroundImageSources[i].resourceId, &gGroundImageSizes[i][0],
+                                                  &gGroundImageSizes[i][1], kGroundImageSources[i].alpha);
 }

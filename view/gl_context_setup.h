@@ -1,8 +1,9 @@
 // The main view's OpenGL context: its pixel format, its creation with the model view
 // window, the fixed initial state every OpenGL picture starts from (smooth shading, depth
 // test, three directional lights, two-sided lighting, colour material), the viewport kept
-// to the window size, and its release when the window closes. Called by the model view's
-// window procedure.
+// to the window size, the matrices reset with the view, the ground images of the greenhouse
+// edition, and its release when the window closes. Called by the model view's window
+// procedure and the view reset.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,12 @@ extern double gSunDirection[3];     // double copy of light 0's direction for th
 extern int32_t gGlStencilBits;      // stencil bits the context really has; 0: no stencil buffer
 extern int32_t gGlStencilMask;      // 2^gGlStencilBits - 1
 extern double gGlAspect;            // drawing width / height
+extern double gGlViewAngle;         // perspective viewing angle in degrees (54 after a reset)
+
+const int kGroundImageCount = 8;    // ground images of the greenhouse edition
+extern float* gGroundImages[kGroundImageCount];        // red, green, blue, alpha floats per pixel, rows in the bitmap's order
+extern uint16_t gGroundImageSizes[kGroundImageCount][2]; // width and height of each image
+extern uint8_t gGroundImagesLoaded; // set once the ground images are loaded
 
 // Chooses and sets the pixel format of the window of the context (window drawing, double
 // buffer, RGBA, 32 colour bits, 24 depth bits, 1 stencil bit). Results are not examined.
@@ -32,3 +39,11 @@ void createMainViewGlContext(WindowHandle window);
 void releaseMainViewGlContext();
 // The drawing size is the window size less 17 pixels each way; sets the viewport and aspect.
 void setGlViewportFromWindow(PlatRect rect);
+// The view reset: identity matrices, the model back in stored coordinates, 54 degrees of
+// viewing angle. Nothing while the context is not wanted.
+void resetGlViewMatrices();
+// Loads the eight ground images once (nothing when they are loaded).
+void loadGroundImageBitmaps();
+// A new image of the bitmap resource as red, green, blue, alpha floats (alpha as given),
+// with its width and height; null (sizes 0) when the resource is unknown. Lives for the run.
+float* loadBitmapAsRgbaFloats(int32_t id, uint16_t* width, uint16_t* height, float alpha);

@@ -8,7 +8,9 @@
 #include "shell/drawing_port.h"
 #include "shell/window_ops.h"
 #include "view/colour_maps.h"
+#include "view/palette_layouts.h"
 #include "view/pen_selectors.h"
+#include "view/shading_palettes.h"
 #include "view/view_redraw.h"
 #include "view/zoom_pan.h"
 
@@ -359,6 +361,19 @@ const ColourChannels* currentBandColours(int16_t bandCount)
     }
 }
 
+const ColourChannels* strongBandColours(int16_t bandCount)
+{
+    static ColourChannels strong21[21];
+    if (bandCount != 21)
+        return nullptr;
+    for (int i = 0; i < 10; i++)
+        strong21[i] = kStrong20[i];
+    strong21[10] = kNeutralBand;
+    for (int i = 10; i < 20; i++)
+        strong21[i + 1] = kStrong20[i];
+    return strong21;
+}
+
 void copyBandColours(int16_t n)
 {
     int16_t style = gContourColourStyle;
@@ -409,41 +424,56 @@ void applyContourPalette()
 {
     if (isDirectMode())
         buildDirectBasicPalette(0);
+    else
+        buildBasicColourPalette();
 }
 
 void applyShadingPalette60()
 {
     if (isDirectMode())
         buildDirectBasicPalette(0); // the direct form of the material shading is the basic palette
+    else
+        buildPaletteScheme60();
 }
 
 void applyFifteenBandPalette()
 {
     if (isDirectMode())
         buildDirectBandPalette(15, 3);
+    else
+        buildIndexedFifteenBandPalette();
 }
 
 void applyHundredBandPalette()
 {
     if (isDirectMode())
         buildDirectHundredScale();
+    else
+        buildIndexedHundredBandPalette();
 }
 
 void applyLightPalette()
 {
     if (isDirectMode())
         buildDirectLightPalette();
+    else
+        buildIndexedLightPalette(6);
 }
 
 void applyVectorSurfacePalette()
 {
     if (isDirectMode())
         buildDirectVectorSurfacePalette();
+    else
+        buildIndexedVectorSurfacePalette();
 }
 
 void applyDepthCuePalette()
 {
-    buildDirectDepthCuePalette();
+    if (isDirectMode())
+        buildDirectDepthCuePalette();
+    else
+        buildIndexedDepthCuePalette();
 }
 
 void applyPhreaticPalette()
@@ -451,12 +481,28 @@ void applyPhreaticPalette()
     copyBandColours(5);
     if (isDirectMode())
         buildDirectPhreaticPalette();
+    else
+        buildIndexedPhreaticPalette();
 }
 
 void applyPropertyShadePalette()
 {
     if (isDirectMode())
         buildDirectPropertyPalette();
+    else
+        buildPropertyShadePalette();
+}
+
+void applyStereoPalette()
+{
+    if (!isDirectMode())
+        buildIndexedStereoPalette(40);
+}
+
+void applyStereoPaletteBlue()
+{
+    if (!isDirectMode())
+        buildIndexedStereoPalette(41);
 }
 
 // The palette code of a band count for the styles 0..3.
@@ -479,12 +525,16 @@ void applyBandPalette(int16_t n)
     copyBandColours(n);
     if (isDirectMode())
         buildDirectBandPalette(n, bandPaletteCode(n));
+    else
+        buildIndexedBandPalette(n);
 }
 
 void applyStylePalette(int16_t n)
 {
     if (isDirectMode())
         buildDirectStyleColours(n);
+    else
+        buildIndexedGreyBandPalette(n);
 }
 
 void buildColourPalette(int16_t n)
@@ -521,7 +571,12 @@ void applyColourScheme()
     case 3: applyFifteenBandPalette(); break;
     case 4: applyBandPalette(30); break;
     case 6: applyLightPalette(); break;
-    case 7: applyFifteenBandPalette(); break;
+    case 7:
+        if (isDirectMode())
+            applyFifteenBandPalette();
+        else
+            buildIndexedFifteenBandLightPalette();
+        break;
     case 9: applyVectorSurfacePalette(); break;
     case 10: applyDepthCuePalette(); break;
     case 50: applyBandPalette(5); break;
@@ -532,8 +587,17 @@ void applyColourScheme()
     case 300: applyBandPalette(30); break;
     case 310: applyBandPalette(31); break;
     case 400: applyHundredBandPalette(); break;
-    case 81: applyLightPalette(); break;
+    case 81:
+        if (isDirectMode())
+            applyLightPalette();
+        else
+            buildIndexedLightPalette(81);
+        break;
+    case 40: applyStereoPalette(); break;
+    case 41: applyStereoPaletteBlue(); break;
     case 410: buildDirectVectorArrowColours(); break;
+    case 20: applyRedBlueGridPalette(); break;
+    case 30: applyFourRampPalette60(); break;
     case 603: applyPropertyShadePalette(); break;
     default: break;
     }

@@ -36,6 +36,9 @@ extern int16_t gDepthCueLastIndex;   // last colour index of the depth-cue grey 
 
 // The current band table of each band count (5, 10, 11, 20, 21, 30, 31), lowest band first.
 const ColourChannels* currentBandColours(int16_t bandCount);
+// The Strong 21-band table (the 20-band Strong table with the neutral middle band), for the
+// basic palette of the educational windows; null for another count.
+const ColourChannels* strongBandColours(int16_t bandCount);
 // Fills the current band table of the count from the stored tables of the current style.
 void copyBandColours(int16_t bandCount);
 // The palette of a band count for the current contour colour style (nothing without a main
@@ -49,6 +52,8 @@ void resetPaletteCode();
 void setGridPlaneColours();
 
 // The palette appliers (each builds its palette in the form of the palette mode).
+void applyStereoPalette();           // code 40, indexed only
+void applyStereoPaletteBlue();       // code 41, indexed only
 void applyContourPalette();          // code 0, basic colours
 void applyShadingPalette60();        // code 1, material shading
 void applyFifteenBandPalette();      // code 3

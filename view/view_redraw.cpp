@@ -5,10 +5,13 @@
 
 #include "core/defaults.h"
 #include "core/tables.h"
+#include "interaction/edit_mode.h"
+#include "interaction/selection_redraw.h"
 #include "platform/window.h"
 #include "shell/offscreen_buffers.h"
 #include "view/gl_picture.h"
 #include "view/projection.h"
+#include "view/shaded_pictures.h"
 #include "view/view_drawing.h"
 #include "view/wireframe_scene.h"
 
@@ -49,6 +52,19 @@ static void redrawQuick()
     }
 }
 
+// The picture kind the Graphic style draws among the shaded pictures (2 shaded image,
+// 3 transparency, 6 shaded image with overlay); 1 for every other style.
+static int16_t pictureKindOfStyle(int16_t style)
+{
+    if (style == 2)
+        return 2;
+    if (style == 3)
+        return 3;
+    if (style == 6)
+        return 16;
+    return 1;
+}
+
 int redrawModelView(int16_t road, int16_t refreshExtents, int16_t rebuildFaces)
 {
     if (gMainViewWindow == kNoWindow || !platIsWindow(gMainViewWindow))
@@ -59,7 +75,8 @@ int redrawModelView(int16_t road, int16_t refreshExtents, int16_t rebuildFaces)
         freeRenderFaceLists();
     if (road == 2 || road == 3)
         redrawQuick();
-    else
+    else if (!redrawShadedPictureByKind(road == 0 ? pictureKindOfStyle(gGraphicStyle) : gPictureKind, road,
+                                        rebuildFaces))
         drawWireframeOrDepthCued();
     return 1;
 }
@@ -79,5 +96,20 @@ int drawModelWireframe()
     beginViewDrawing(&gMainViewBuffer, true);
     drawWireframeScene();
     endViewDrawing(gMainViewBuffer);
+    drawViewOverlays();
+    redrawPrimitiveOrBoundarySelection();
     return 1;
+}
+
+void drawViewOverlays()
+{
+    // The edit-mode overlay: the selection modes show their selection over the picture.
+    switch (gEditMode) {
+    case 10: case 11: case 14: case 15: case 16: case 17: case 18: case 91:
+    case 80: case 81: case 82: case 83:
+        redrawSelectionByState();
+        break;
+    default:
+        break;
+    }
 }

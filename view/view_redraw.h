@@ -18,5 +18,8 @@ extern int16_t gSceneKind;           // 1 model scene, 3 model scene with member
 int redrawModelView(int16_t road, int16_t refreshExtents, int16_t rebuildFaces);
 // The fallback picture: the wireframe (the depth-cued picture when that option is on).
 void drawWireframeOrDepthCued();
+// The overlays every picture draws over itself on the main view after drawing: the
+// highlight of the selection in the selection modes.
+void drawViewOverlays();
 // The wireframe picture (picture kind 1) into the main view buffer; 0 without a main view.
 int drawModelWireframe();

@@ -14,6 +14,7 @@
 #include "view/projection.h"
 #include "shell/drawing_port.h"
 #include "view/view_redraw.h"
+#include "view/gl_context_setup.h"
 
 double gViewRotation[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 double gViewDrawMatrix[3][3] = {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}};
@@ -401,4 +402,5 @@ void resetViewToDefault()
         gPanOffsetSlot[1] = gWindowCentre[1] - (gGridMaximum[2] - gGridMinimum[2]) * gZoomBaseScale * 0.5;
     keepCentreOnScreen();
     gGridState = 4;
+    resetGlViewMatrices();
 }

@@ -5,12 +5,16 @@
 #include "attributes/stages.h"
 #include "core/tables.h"
 #include "geometry/curve_display.h"
+#include "geometry/grid_plane_switches.h"
+#include "geometry/grid_planes.h"
 #include "model/predicates.h"
 #include "model/use_marks.h" // gShowMeshedCurves
 #include "view/drawing_primitives.h"
+#include "view/gl_state.h"
 #include "view/pen_selectors.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
+#include "view/view_state.h"
 
 uint8_t gHideUnmeshedCurves = 0;
 
@@ -92,6 +96,10 @@ void drawWireframeScene()
     projectMarkedNodes();
     if (gSceneKind != 1 && gSceneKind != 3)
         return;
+    if (gGridShown && !gCameraViewOn && !gOpenGlView) {
+        refreshGridDisplay();
+        updateGridPlanes();
+    }
     selectForegroundPen();
     drawAllCurves();
     selectForegroundPen();

@@ -12,6 +12,7 @@
 #include "core/nodes.h"
 #include "core/tables.h"
 #include "geometry/curve_display.h"
+#include "geometry/curve_markers.h"
 #include "post/diagram_points.h"
 
 namespace {
@@ -173,5 +174,95 @@ TEST_F(CurveDisplay, BSplinesClampedOpenAndPeriodicClosed)
         const double dx = gDisplayPointBuffer[k][0] - 1.0, dy = gDisplayPointBuffer[k][1] - 1.0;
         EXPECT_GT(dx * dx + dy * dy, 0.3);
         EXPECT_LT(dx * dx + dy * dy, 2.0);
+    }
+}
+
+TEST_F(CurveDisplay, FewControlPointsAndLongBezierCurves)
+{
+    // An open NURBS curve of three points still runs from its first to its last point.
+    CurveRecord* few = segment(34, {{0, 0, 0}, {2, 2, 0}, {4, 0, 0}});
+    tessellateCurveForDisplay(few);
+    ASSERT_EQ(gDisplayPointCount, 21);
+    EXPECT_DOUBLE_EQ(gDisplayPointBuffer[0][0], 0.0);
+    EXPECT_NEAR(gDisplayPointBuffer[10][0], 2.0, 1e-9);
+    EXPECT_NEAR(gDisplayPointBuffer[10][1], 1.0, 1e-9);
+    EXPECT_DOUBLE_EQ(gDisplayPointBuffer[20][0], 4.0);
+    // A Bezier curve of more than 200 control points is evaluated on all of them.
+    std::vector<std::vector<double>> many;
+    for (int i = 0; i < 250; i++)
+        many.push_back({(double)i, i == 249 ? 7.0 : 0.0, 0.0});
+    tessellateCurveForDisplay(segment(33, many));
+    ASSERT_EQ(gDisplayPointCount, 2491);
+    EXPECT_NEAR(gDisplayPointBuffer[2490][0], 249.0, 1e-9);
+    EXPECT_NEAR(gDisplayPointBuffer[2490][1], 7.0, 1e-9);
+}
+
+TEST_F(CurveDisplay, IntersectionPointsByTypeAndByDivisionPoints)
+{
+    CurveRecord* divided = segment(1, {{0, 0, 0}, {3, 0, 0}});
+    divided->divisionCount = 4;
+    divided->divisionPoints = (DivisionPoint**)allocZeroedArray(4, sizeof(DivisionPoint*));
+    for (int i = 0; i < 4; i++) {
+        divided->divisionPoints[i] = newDivisionPoint();
+        divided->divisionPoints[i]->pos[0] = i;
+    }
+    CurveRecord* spline = segment(31, {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}});
+    CurveRecord* ellipse = segment(21, {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}});
+    ellipse->geometry[kGeomNormal + 2] = 1.0;
+    ellipse->geometry[kGeomSweptAngle] = M_PI / 2;
+    ellipse->geometry[kGeomRadius] = 2.0;
+    ellipse->geometry[kGeomRadius2] = 1.0;
+    CurveRecord* ellipticArc = segment(211, {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}});
+    struct Case {
+        uint8_t byDivisionPoints;
+        CurveRecord* curve;
+        int count; // -1: the buffer is left as it was
+    };
+    const Case cases[] = {
+        {1, divided, 4}, {1, spline, 31}, {0, divided, -1}, {0, ellipticArc, -1}, {0, ellipse, 41}, {0, spline, 31},
+    };
+    growDiagramPointBuffers(3);
+    for (const Case& c : cases) {
+        gDisplayPointCount = 3;
+        gDisplayPointBuffer[0][0] = -9.0;
+        gIntersectByDivisionPoints = c.byDivisionPoints;
+        evaluateCurveForIntersection(c.curve);
+        EXPECT_EQ(gDisplayPointCount, c.count < 0 ? 3 : c.count) << c.curve->type;
+        if (c.count < 0) {
+            EXPECT_EQ(gDisplayPointBuffer[0][0], -9.0);
+        }
+    }
+    gIntersectByDivisionPoints = 1;
+    evaluateCurveForIntersection(divided);
+    EXPECT_EQ(gDisplayPointBuffer[2][0], 2.0);
+    gIntersectByDivisionPoints = 0;
+    for (int i = 0; i < 4; i++)
+        freeBlock(divided->divisionPoints[i]);
+    freeBlock(divided->divisionPoints);
+}
+
+TEST(CurveMarkers, SegmentsCutWhereTheyPassTheEye)
+{
+    struct Case {
+        double a[3], b[3];
+        bool drawn;
+        double outA[3], outB[3];
+    };
+    const Case cases[] = {
+        {{0, 0, -2}, {10, 0, -4}, true, {0, 0, -2}, {10, 0, -4}},   // both in front
+        {{0, 0, 2}, {10, 0, 4}, false, {}, {}},                     // both behind
+        {{0, 0, -2}, {10, 0, 2}, true, {0, 0, -2}, {5, 0, 0}},      // the far end moves to the eye plane
+        {{10, 4, 6}, {0, 0, -2}, true, {2.5, 1, 0}, {0, 0, -2}},
+        {{0, 0, -3}, {10, 0, -3}, true, {0, 0, -3}, {10, 0, -3}},   // level with each other
+    };
+    for (const Case& c : cases) {
+        double a[3], b[3];
+        ASSERT_EQ(clipSegmentAtEye(c.a, c.b, a, b), c.drawn);
+        if (!c.drawn)
+            continue;
+        for (int i = 0; i < 3; i++) {
+            EXPECT_NEAR(a[i], c.outA[i], 1e-12);
+            EXPECT_NEAR(b[i], c.outB[i], 1e-12);
+        }
     }
 }

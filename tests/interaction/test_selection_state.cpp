@@ -9,6 +9,8 @@
 #include "core/tables.h"
 #include "interaction/edit_mode.h"
 #include "interaction/selection_state.h"
+#include "attributes/stages.h"
+#include "mesh/mesh_command_state.h"
 #include "../model/model_fixture.h"
 
 namespace {
@@ -75,6 +77,35 @@ TEST_F(SelectionStateTest, ClearingByStateAndEveryMark)
     clearAllSelectionMarks();
     EXPECT_EQ(c->selected, 0);
     EXPECT_EQ(c->elements[0]->selected, 0);
+}
+
+TEST_F(SelectionStateTest, ObjectsToTransformFollowTheGeometricKind)
+{
+    CurveRecord* c = divided(0);
+    CurveRecord* bare = newCurveRecord();
+    bare->type = 1;
+    fixture::appendCurve(bare);
+    NodeRecord* n[3] = {fixture::addNode(0, 1), fixture::addNode(1, 1), fixture::addNode(0, 2)};
+    SurfaceMeshRecord* mesh = fixture::addSurfaceMesh({fixture::makeFace({n[0], n[1], n[2]})});
+    // Curves (line elements): the selected curves in their order.
+    gGeometricKind = 1;
+    EXPECT_FALSE(collectObjectsToTransform());
+    c->selected = 1;
+    EXPECT_TRUE(collectObjectsToTransform());
+    EXPECT_EQ(gCurveWorkList[0], c);
+    // Plane models: the surface mesh selection as it was before the last clearing.
+    gGeometricKind = 0;
+    mesh->selected = 1;
+    saveAndClearSurfaceMeshSelection();
+    EXPECT_EQ(mesh->selected, 0);
+    EXPECT_TRUE(collectObjectsToTransform());
+    EXPECT_EQ(mesh->selected, 1);
+    EXPECT_EQ(gSurfaceWorkList[0], mesh);
+    // The Auto Mesh form: undivided curves pass while new divisions are made.
+    bare->selected = 1;
+    gAutoMeshKeepDivisions = 0;
+    EXPECT_TRUE(collectSelectedCurvesForAutoMesh());
+    EXPECT_EQ(gCollectedCurveCount, 2);
 }
 
 } // namespace

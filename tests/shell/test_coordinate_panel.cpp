@@ -155,6 +155,7 @@ TEST_F(CoordinatePanelTest, TheSecondFieldNeverWritesPastThePickedNumber)
 TEST_F(CoordinatePanelTest, ReferencePictureSwitchesOnlyOnTheDrawingPlane)
 {
     createPalette();
+    installEditModeService(kSelectViewFrameForMode, nullptr); // the panel on its own, no view frames
     gInputPanelFramePicture = inputPanelPicture(801); // the drawing plane's frame
     refreshCoordinatePanel();
 

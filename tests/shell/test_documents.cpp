@@ -16,6 +16,7 @@
 #include "core/memory.h"
 #include "education/education_window_handles.h"
 #include "interaction/edit_mode.h"
+#include "platform/common_dialogs.h"
 #include "platform/dialog.h"
 #include "platform/headless.h"
 #include "platform/message.h"
@@ -259,6 +260,10 @@ TEST_F(DocumentTest, FileCommandsEndTheRunningCommandWithTheirCode)
     runProgramWith([&cases] {
         const int16_t running = -222; // a command with a tool window
         installCommandCleanUp(running, recordCleanUp, 0);
+        PlatCommonDialogAnswer cancel = {};
+        cancel.cancel = 1; // the file dialogs of Open, Save and Save As are cancelled
+        platHeadlessAddCommonDialogAnswer(kCommonDialogOpenFile, &cancel, 0);
+        platHeadlessAddCommonDialogAnswer(kCommonDialogSaveFile, &cancel, 0);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.position);
             gCleanUpCodes.clear();

@@ -199,7 +199,7 @@ TEST_F(FileDialogTest, OutputKindFollowsTheKindAndTheChosenFilter)
     releaseFileSpec(&result);
 }
 
-TEST_F(FileDialogTest, OverwritePromptDecidesWhetherAnExistingFileIsEmptied)
+TEST_F(FileDialogTest, OverwritePromptDecidesWhetherAnExistingFileIsReplaced)
 {
     FILE* file = platOpenStdioFile("model.vnx", "wb");
     ASSERT_NE(file, nullptr);
@@ -221,11 +221,26 @@ TEST_F(FileDialogTest, OverwritePromptDecidesWhetherAnExistingFileIsEmptied)
     platCloseFile(check);
     EXPECT_EQ(size, 8);
 
-    // "Yes" replaces it: the chosen file is emptied.
+    // "Yes" replaces it. A model file is replaced through the work file once the new one is
+    // complete, so the chosen file is still whole here.
     answerSave("model");
     platHeadlessAddModalAnswer(kModalMessageBox, kAnyModalId, "Confirm Save As", kIdYes, 1);
     ASSERT_TRUE(runFileDialogByKind(1, "model", &result));
     check = platOpenFile("model.vnx", kFileRead, kShareRead, kOpenExisting);
+    platGetFileSize(check, &size);
+    platCloseFile(check);
+    EXPECT_EQ(size, 8);
+    releaseFileSpec(&result);
+
+    // Files its writer writes in place are emptied for it.
+    file = platOpenStdioFile("matrix.stf", "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("precious", file);
+    platCloseStdioFile(file);
+    answerSave("matrix");
+    platHeadlessAddModalAnswer(kModalMessageBox, kAnyModalId, "Confirm Save As", kIdYes, 1);
+    ASSERT_TRUE(runFileDialogByKind(3, "matrix", &result));
+    check = platOpenFile("matrix.stf", kFileRead, kShareRead, kOpenExisting);
     platGetFileSize(check, &size);
     platCloseFile(check);
     EXPECT_EQ(size, 0);

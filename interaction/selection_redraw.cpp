@@ -1,0 +1,298 @@
+// The highlight of the selection by selection state, Select All by edit mode and by kind,
+// the selection rule of single objects and the picked numbers shown in the palette.
+#include "interaction/selection_redraw.h"
+
+#include "core/defaults.h"
+#include "core/tables.h"
+#include "interaction/edit_mode.h"
+#include "interaction/selection_highlight.h"
+#include "interaction/selection_state.h"
+#include "interaction/surface_selection_aid_state.h"
+#include "interaction/typed_object_number.h"
+#include "interaction/view_frames.h"
+#include "model/predicates.h"
+#include "model/region_select.h"
+#include "shell/coordinate_panels.h"
+#include "shell/drawing_port.h"
+#include "shell/offscreen_buffers.h"
+#include "shell/points_keys.h"
+#include "shell/shell.h"
+#include "view/gl_edge_colour_mode.h"
+#include "view/gl_picture.h"
+#include "view/gl_state.h"
+#include "view/view_redraw.h"
+
+void redrawSelectionByState()
+{
+    if (gOpenGlView)
+        gGlEdgeColourMode = 2;
+    switch (gSelectionState) {
+    case 1: drawSelectedCurvesHighlight(false); break;
+    case 2: drawSelectedSurfaceMeshHighlight(0); break;
+    case 3: drawSelectedVolumeMeshHighlight(0); break;
+    case 5: drawSelectedNodeMarkers(false); break;
+    case 11:
+    case 12:
+    case 13: drawSelectedElementHighlight(false); break;
+    default: break; // primitives and region boundaries are redrawn by their pictures
+    }
+    if (gOpenGlView)
+        gGlEdgeColourMode = gSurfaceSelectionAidOn ? 3 : 1;
+}
+
+void redrawSelectionAfterPaint()
+{
+    int16_t mode = gEditMode;
+    if ((mode >= 10 && mode <= 18) || (mode >= 80 && mode <= 83) || mode == 91)
+        redrawSelectionByState();
+}
+
+void redrawPrimitiveOrBoundarySelection()
+{
+    if (gEditMode != 12 && gEditMode != 13)
+        return;
+    if (gSelectionState == 8)
+        drawSelectedRegions(1);
+}
+
+// ---- The selection rule of one object --------------------------------------------------
+
+static bool isShiftHeld()
+{
+    return isKeyDown(kKeyShift);
+}
+
+void toggleNodeSelection(NodeRecord* node)
+{
+    if (node == nullptr || node->useCount == 0)
+        return;
+    node->mark2 = isShiftHeld() && node->mark2 == 1 ? 0 : 1;
+}
+
+void toggleCurveSelection(CurveRecord* curve)
+{
+    if (curve == nullptr || !isCurveVisibleActive(curve))
+        return;
+    if (isShiftHeld() && curve->selected == 1) {
+        curve->selected = 0;
+        return;
+    }
+    curve->selected = 1;
+    curve->selectionOrder = gCurveSelectionCounter++;
+}
+
+void toggleSurfaceMeshSelection(SurfaceMeshRecord* mesh)
+{
+    if (mesh != nullptr)
+        mesh->selected = isShiftHeld() ? (mesh->selected ? 0 : 1) : 1;
+}
+
+void toggleVolumeMeshSelection(VolumeMeshRecord* mesh)
+{
+    if (mesh != nullptr)
+        mesh->selected = isShiftHeld() ? (mesh->selected ? 0 : 1) : 1;
+}
+
+// ---- Picked numbers ----------------------------------------------------------------------
+
+void updatePickedNodeNumber()
+{
+    gTypedObjectNumber = 0;
+    int found = 0;
+    for (int i = 0; i < gNodeCount; i++)
+        if (gNodeTable[i]->mark2 == 1 && ++found == 1)
+            gTypedObjectNumber = i + 1;
+    if (found > 1)
+        gTypedObjectNumber = 0;
+}
+
+void updatePickedCurveNumber()
+{
+    gTypedObjectNumber = 0;
+    int found = 0;
+    for (int c = 0; c < gCurveCount; c++)
+        if (gCurveTable[c]->selected == 1 && ++found == 1)
+            gTypedObjectNumber = c + 1;
+    if (found > 1)
+        gTypedObjectNumber = 0;
+}
+
+// One element of the walk in numbering order: the first selected one gives both numbers,
+// the second clears the object number and ends the walk (keeping its table number).
+static bool takePickedElement(const ElementRecord* element, int32_t count)
+{
+    if (element->selected != 1)
+        return false;
+    bool second = gPickedElementNumbers[0] != 0;
+    gPickedElementNumbers[0] = second ? 0 : count;
+    gPickedElementNumbers[1] = (double)(element->indexWord + 1);
+    return second;
+}
+
+void updatePickedElementNumber()
+{
+    gPickedElementNumbers[0] = 0;
+    gPickedElementNumbers[1] = -1;
+    int32_t count = 0;
+    if (gElementPickKind == 1) {
+        for (int c = 0; c < gCurveCount; c++)
+            for (CurveRecord* segment = gCurveTable[c]; segment != nullptr; segment = segment->next)
+                for (int e = 0; e < segment->elementCount; e++)
+                    if (takePickedElement(segment->elements[e], ++count))
+                        return;
+    } else if (gElementPickKind == 3) {
+        for (int v = 0; v < gVolumeMeshCount; v++)
+            for (int e = 0; e < gVolumeMeshTable[v]->elementCount; e++)
+                if (takePickedElement(gVolumeMeshTable[v]->elements[e], ++count))
+                    return;
+    } else {
+        for (int m = 0; m < gSurfaceMeshCount; m++)
+            for (int e = 0; e < gSurfaceMeshTable[m]->elementCount; e++)
+                if (takePickedElement(gSurfaceMeshTable[m]->elements[e], ++count))
+                    return;
+    }
+}
+
+// ---- Select All ------------------------------------------------------------------------
+
+// The highlight after a selection change: an OpenGL face picture is drawn again with the
+// selection, any other picture gets the highlight over it.
+static void redrawHighlight(void (*highlight)(bool))
+{
+    if (isGlShadedPicture())
+        redrawModelView(-1, 0, 1);
+    else
+        highlight(true);
+}
+
+static void setSelectionFlags(bool any)
+{
+    if (any) {
+        gObjectsSelected = 1;
+        gUndoAvailable = 1;
+    }
+}
+
+void selectAllNodes()
+{
+    gLastOperationCode = gEditMode;
+    markNodesOfShownMeshes();
+    for (int i = 0; i < gNodeCount; i++)
+        toggleNodeSelection(gNodeTable[i]);
+    drawSelectedNodeMarkers(true);
+    if (gNodeCount > 0)
+        gUndoAvailable = 1;
+    updatePickedNodeNumber();
+    refreshInputPanelValues();
+}
+
+void selectAllCurves()
+{
+    gLastOperationCode = gEditMode;
+    for (int c = 0; c < gCurveCount; c++)
+        toggleCurveSelection(gCurveTable[c]);
+    redrawHighlight(drawSelectedCurvesHighlight);
+    if (gCurveCount > 0) {
+        setSelectionFlags(true);
+        gCurvesSelected = 1;
+    }
+    updatePickedCurveNumber();
+    refreshInputPanelValues();
+}
+
+void selectAllElements()
+{
+    gLastOperationCode = gEditMode;
+    if (gElementPickKind == 3) {
+        for (int v = 0; v < gVolumeMeshCount; v++)
+            for (int e = 0; e < gVolumeMeshTable[v]->elementCount; e++)
+                gVolumeMeshTable[v]->elements[e]->selected = 1;
+        if (gVolumeMeshCount > 0)
+            gUndoAvailable = 1;
+    } else if (gElementPickKind == 1) {
+        // The element list of the first segment of each chain.
+        for (int c = 0; c < gCurveCount; c++)
+            for (int e = 0; e < gCurveTable[c]->elementCount; e++)
+                gCurveTable[c]->elements[e]->selected = 1;
+        if (gCurveCount > 0)
+            gUndoAvailable = 1;
+    } else {
+        for (int m = 0; m < gSurfaceMeshCount; m++)
+            for (int e = 0; e < gSurfaceMeshTable[m]->elementCount; e++)
+                gSurfaceMeshTable[m]->elements[e]->selected = 1;
+        if (gSurfaceMeshCount > 0)
+            gUndoAvailable = 1;
+    }
+    redrawHighlight(drawSelectedElementHighlight);
+    updatePickedElementNumber();
+    refreshInputPanelValues();
+}
+
+// Number of the only selected surface (volume) mesh, 0 for none or several.
+static double onlySelectedSurfaceMeshNumber()
+{
+    int found = 0, first = -1;
+    for (int i = 0; i < gSurfaceMeshCount; i++)
+        if (gSurfaceMeshTable[i]->selected == 1 && ++found == 1)
+            first = i;
+    return found == 1 ? first + 1 : 0;
+}
+
+static double onlySelectedVolumeMeshNumber()
+{
+    int found = 0, first = -1;
+    for (int i = 0; i < gVolumeMeshCount; i++)
+        if (gVolumeMeshTable[i]->selected == 1 && ++found == 1)
+            first = i;
+    return found == 1 ? first + 1 : 0;
+}
+
+void selectAllSurfaceMeshes()
+{
+    gLastOperationCode = gEditMode;
+    for (int m = 0; m < gSurfaceMeshCount; m++)
+        toggleSurfaceMeshSelection(gSurfaceMeshTable[m]);
+    if (isGlShadedPicture())
+        redrawModelView(-1, 0, 1);
+    else
+        drawSelectedSurfaceMeshHighlight(1);
+    setSelectionFlags(gSurfaceMeshCount > 0);
+    gTypedObjectNumber = onlySelectedSurfaceMeshNumber();
+    refreshInputPanelValues();
+}
+
+void selectAllVolumeMeshes()
+{
+    gLastOperationCode = gEditMode;
+    for (int v = 0; v < gVolumeMeshCount; v++)
+        toggleVolumeMeshSelection(gVolumeMeshTable[v]);
+    if (isGlShadedPicture())
+        redrawModelView(-1, 0, 1);
+    else
+        drawSelectedVolumeMeshHighlight(1);
+    setSelectionFlags(gVolumeMeshCount > 0);
+    gTypedObjectNumber = onlySelectedVolumeMeshNumber();
+    refreshInputPanelValues();
+}
+
+void selectAllInCurrentMode()
+{
+    switch (gEditMode) {
+    case 10: selectAllNodes(); break;
+    case 11: selectAllCurves(); break;
+    case 13: selectAllRegions(); break;
+    case 14: selectAllSurfaceMeshes(); break;
+    case 15: selectAllVolumeMeshes(); break;
+    case 16:
+    case 17:
+    case 18: selectAllElements(); break;
+    default: break; // mode 91 and every other mode: nothing
+    }
+}
+
+void endGenericCommandMode()
+{
+    gEditMode = 0;
+    if (gDrawTarget == kDrawTargetBuffer)
+        presentMainViewBuffer();
+}
