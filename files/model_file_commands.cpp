@@ -444,29 +444,29 @@ bool saveModelAs()
 
 // ==== Solve brackets =========================================================================
 
+// A record of its own (fresh buffers) naming the same file as `from`.
+static FileSpec copyOfFileSpec(const FileSpec* from)
+{
+    FileSpec copy;
+    initFileSpec(&copy);
+    std::snprintf(copy.path, copy.pathCapacity, "%s", from->path ? from->path : "");
+    std::snprintf(copy.title, copy.titleCapacity, "%s", from->title ? from->title : "");
+    copy.fileOffset = from->fileOffset;
+    copy.extensionOffset = from->extensionOffset;
+    return copy;
+}
+
 bool saveModelBeforeSolve()
 {
     releaseFileSpec(&gSolveFileSpec);
-    initFileSpec(&gSolveFileSpec);
     if (gModelFileSpec.path && gModelFileSpec.path[0]) {
-        std::snprintf(gSolveFileSpec.path, gSolveFileSpec.pathCapacity, "%s", gModelFileSpec.path);
-        std::snprintf(gSolveFileSpec.title, gSolveFileSpec.titleCapacity, "%s",
-                      gModelFileSpec.title ? gModelFileSpec.title : "");
-        gSolveFileSpec.fileOffset = gModelFileSpec.fileOffset;
-        gSolveFileSpec.extensionOffset = gModelFileSpec.extensionOffset;
+        gSolveFileSpec = copyOfFileSpec(&gModelFileSpec);
     } else {
         FileSpec chosen = {};
         if (!runFileDialogByKind(7, "untitled", &chosen))
             return false;
-        releaseFileSpec(&gSolveFileSpec);
         gSolveFileSpec = chosen;
-        FileSpec copy;
-        initFileSpec(&copy);
-        std::snprintf(copy.path, copy.pathCapacity, "%s", chosen.path);
-        std::snprintf(copy.title, copy.titleCapacity, "%s", chosen.title);
-        copy.fileOffset = chosen.fileOffset;
-        copy.extensionOffset = chosen.extensionOffset;
-        takeModelFileSpec(copy);
+        takeModelFileSpec(copyOfFileSpec(&chosen));
     }
     enterModelFolder();
     if (!createWorkFile(&gSolveFileSpec, &gWorkFileSpec, &gModelFile))
@@ -491,13 +491,7 @@ void commitSolvedModelFile()
         return;
     if (hasSolutionResults()) {
         if (exchangeFiles(&gWorkFileSpec, &gSolveFileSpec) == 0) {
-            FileSpec copy;
-            initFileSpec(&copy);
-            std::snprintf(copy.path, copy.pathCapacity, "%s", gSolveFileSpec.path);
-            std::snprintf(copy.title, copy.titleCapacity, "%s", gSolveFileSpec.title);
-            copy.fileOffset = gSolveFileSpec.fileOffset;
-            copy.extensionOffset = gSolveFileSpec.extensionOffset;
-            takeModelFileSpec(copy);
+            takeModelFileSpec(copyOfFileSpec(&gSolveFileSpec));
             if (gDocumentName[0] == '\0') {
                 copyFileSpecTitle(&gModelFileSpec, gDocumentName);
                 showSavedName();

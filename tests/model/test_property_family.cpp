@@ -3,6 +3,7 @@
 // unassigned and default sets, the stage lookups, and the curve and node operations.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "attributes/project_setup.h"
@@ -25,6 +26,12 @@ struct FamilyCase {
     std::set<int> general;
     std::set<int> geotechnical;
 };
+
+// Test names show the case by its name, not its bytes (which hold pointers).
+void PrintTo(const FamilyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const std::set<int> kLineGeneral = {6, 7, 8, 9};
 
