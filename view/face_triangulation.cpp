@@ -1,5 +1,6 @@
 // Triangulation of surface elements by node count and the centre of 8-node faces.
 #include "view/face_triangulation.h"
+#include "view/render_faces.h"
 
 #include <cstring>
 
@@ -7,8 +8,6 @@
 #include "core/scalar_math.h"
 
 int16_t gFaceCornerTable[8][3] = {};
-
-static const double kQuad8CentreWeights[8] = {-0.25, 0.5, -0.25, 0.5, -0.25, 0.5, -0.25, 0.5};
 
 // Angle in radians at vertex v between the directions to a and to b (model coordinates).
 static double angleAtVertex(const double* v, const double* a, const double* b)
@@ -70,7 +69,7 @@ void triangulateElementFace(const ElementRecord* element, int16_t* outCount)
 }
 
 // The weighted sum of the eight nodes' triples taken by `field`.
-static void weightedCentre(const ElementRecord* element, double out[3], bool window)
+static void weightedCentre(const ElementRecord* element, double out[3], double (NodeRecord::*field)[3])
 {
     if (element == nullptr || element->nodeCount != 8)
         return;
@@ -78,17 +77,22 @@ static void weightedCentre(const ElementRecord* element, double out[3], bool win
     for (int i = 0; i < n; i++) {
         double sum = 0.0;
         for (int k = 0; k < 8; k++)
-            sum += kQuad8CentreWeights[k] * (window ? element->nodes[k]->screen[i] : element->nodes[k]->pos[i]);
+            sum += kQuad8CentreWeights[k] * (element->nodes[k]->*field)[i];
         out[i] = sum;
     }
 }
 
 void quad8CentrePoint(const ElementRecord* element, double out[3])
 {
-    weightedCentre(element, out, false);
+    weightedCentre(element, out, &NodeRecord::pos);
+}
+
+void quad8CentreNormal(const ElementRecord* element, double out[3])
+{
+    weightedCentre(element, out, &NodeRecord::dir);
 }
 
 void quad8CentreWindowPoint(const ElementRecord* element, double out[3])
 {
-    weightedCentre(element, out, true);
+    weightedCentre(element, out, &NodeRecord::screen);
 }

@@ -381,19 +381,6 @@ void placeMidsideRenderPoints(RenderFace** faces, int count)
         }
 }
 
-void quad8CentreNormal(const ElementRecord* element, double out[3])
-{
-    if (element == nullptr || element->nodeCount != 8)
-        return;
-    int n = modelAxisCount();
-    for (int i = 0; i < n; i++) {
-        double sum = 0.0;
-        for (int k = 0; k < 8; k++)
-            sum += kQuad8CentreWeights[k] * element->nodes[k]->dir[i];
-        out[i] = sum;
-    }
-}
-
 void quad8CentreValueRange(const ElementRecord* element, int first, int last, double* out)
 {
     if (element == nullptr || element->nodeCount != 8)
