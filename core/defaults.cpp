@@ -24,6 +24,7 @@
 #include "platform/input.h"
 #include "shell/shell.h"
 #include "view/layers.h"
+#include "view/view_state.h"
 #include "view/view_redraw.h"
 
 // The settings whose start value is not zero, then the start-up set-ups that follow
@@ -85,6 +86,9 @@ void clearModelState()
     gDisplayScope = 0;
     gAnchorsPresent = 0;
     gSubdivisionCount = 4;
+    // The drawing grid and the view start again from the model view's size.
+    resetGridToView();
+    resetViewToDefault();
     setArrowHeadAngle(gArrowHeadAngle);
 }
 

@@ -8,7 +8,7 @@
 #include "view/view_redraw.h"
 
 uint8_t gGridShown = 0;         // off until a drawing mode or the user shows it
-uint8_t gXyPlaneShown = 0;      // XY plane off
+uint8_t gXyPlaneShown = 1;      // XY plane on: clicks of the drawing modes land on it from the start
 uint8_t gYzPlaneShown = 0;      // YZ plane off
 uint8_t gZxPlaneShown = 0;      // ZX plane off
 uint8_t g3dCursorOn = 0;        // off until button 30 turns it on

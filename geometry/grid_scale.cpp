@@ -3,6 +3,7 @@
 // reset to the main view, the start-up repair and the preference block.
 #include "geometry/grid_scale.h"
 
+
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "core/defaults.h"
 #include "shell/drawing_port.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 #include "view/pen_selectors.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
@@ -136,7 +138,7 @@ void resetGridRangeDownward(const int32_t steps[3])
 
 void resetGridToView()
 {
-    PlatRect area = getWindowDrawArea(gMainViewWindow);
+    PlatRect area = getMainViewDrawArea();
     int32_t pitch = gGridPitch > 0 ? gGridPitch : 1;
     int32_t across = (area.right - area.left) / pitch;
     int32_t down = (area.bottom - area.top) / pitch;

@@ -185,7 +185,7 @@ intptr_t frameWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam
         gModeMenuSuppressed = 0;
         return 0;
     case kMsgMouseMove:
-        takePendingMessageIntoLast();
+        takePendingMouseMoveIntoLast();
         gCursorPoint = getLastMessagePoint();
         updateCursorShape(gCursorPoint);
         return 0;

@@ -3,8 +3,21 @@
 // Called by the view window procedures and the panels that paint themselves.
 #include "shell/window_dispatch.h"
 
+#include "shell/drawing_port.h"
+#include "shell/offscreen_buffers.h"
 #include "shell/window_dispatch_internal.h"
 #include "shell/window_helpers.h"
+#include "view/cursor_marker.h"
+#include "view/view_redraw.h"
+
+void paintMainView(WindowHandle window)
+{
+    (void)window;
+    if (gDrawTarget == kDrawTargetBuffer)
+        presentMainViewBuffer();
+    else
+        redrawCursorMarker();
+}
 
 void paintWindowByHandle(WindowHandle window)
 {

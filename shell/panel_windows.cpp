@@ -274,7 +274,7 @@ intptr_t panelDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam
     case kMsgVScroll:
         return 1;
     case kMsgMouseMove:
-        takePendingMessageIntoLast();
+        takePendingMouseMoveIntoLast();
         gCursorPoint = getLastMessagePoint();
         updateCursorShape(gCursorPoint);
         return 1;

@@ -161,6 +161,11 @@ bool takePendingMessageIntoLast()
     return platPeekMessage(&gLastMessage, kNoWindow, 0, 0, kPmRemove) != 0;
 }
 
+bool takePendingMouseMoveIntoLast()
+{
+    return platPeekMessage(&gLastMessage, kNoWindow, kMsgMouseMove, kMsgMouseMove, kPmRemove) != 0;
+}
+
 // The view's pending messages are dropped so that a gesture that has ended leaves no
 // stale presses behind; then the thread waits for the next message to arrive.
 void drainViewMessagesAndWait()

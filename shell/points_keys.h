@@ -68,6 +68,10 @@ bool isKeyDown(int16_t keyCode);
 // Removes the next pending message into gLastMessage without translating or dispatching
 // it; true when there was one.
 bool takePendingMessageIntoLast();
+// The mouse-move handlers' catch-up: removes the next pending mouse move into gLastMessage,
+// so the cursor point is the newest; a press, key or other message behind the move stays
+// queued for its window (taking it here would lose it). True when one was taken.
+bool takePendingMouseMoveIntoLast();
 // Drops every pending message of the main view window, then waits for a new message.
 void drainViewMessagesAndWait();
 // Plays the system warning sound.

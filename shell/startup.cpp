@@ -210,7 +210,9 @@ bool parseModelCommandLine(const char* commandLine, char* path, int capacity)
 // ignored and the program starts empty.
 static void openCommandLineDocument(const char* commandLine)
 {
-    openModelFromCommandLine(commandLine);
+    // The palette follows the opened model as it does after File > Open from the menu.
+    if (openModelFromCommandLine(commandLine))
+        refreshToolButtonStates();
 }
 
 // Releases what the run made, in order: the two logs, the pens and brushes of the colour

@@ -45,6 +45,9 @@ void limitFrameSizeByPreference();
 void createTitleWindow();
 // Creates the model view window with the caption inside the frame.
 void createMainViewWindow(const char* caption);
+// The drawing area of the model view; while no view is open, the area the view will have
+// when it opens (so a model read before its view still gets a view centred in it).
+PlatRect getMainViewDrawArea();
 // Creates and shows a topmost auxiliary window over the screen rectangle, owned by the
 // main view, with scroll bars when asked.
 WindowHandle createAuxWindow(const char* caption, PlatRect rect, int16_t scrollBars);

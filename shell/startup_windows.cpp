@@ -5,10 +5,12 @@
 #include "shell/startup.h"
 
 #include "platform/window.h"
+#include "shell/drawing_port.h"
 #include "shell/shell.h"
 #include "shell/tool_palettes.h"
 #include "shell/window_helpers.h"
 #include "view/screen_preferences.h"
+#include "view/view_redraw.h"
 
 // Frame sizes by the Screen preference's size code 1 to 5.
 static const int16_t kPreferredFrameSizes[5][2] = {
@@ -66,14 +68,39 @@ void createTitleWindow()
 
 // Placed right of the standard palette, or below the extended palette's strip; it fills
 // the rest of the frame's client area. The view's procedure keeps its handle.
-void createMainViewWindow(const char* caption)
+// The model view's place in the frame's client area: right of the standard palette, or
+// below the extended palette's strip, filling the rest.
+static void placeMainView(int32_t* left, int32_t* top, int32_t* width, int32_t* height)
 {
     PlatRect client;
     getFrameClientRect(&client);
-    int32_t left = gExtendedToolPalette ? 32 : 88;
-    int32_t top = gExtendedToolPalette ? 50 : 0;
-    int32_t width = (client.right - client.left) - left;
-    int32_t height = (client.bottom - client.top) - top;
+    *left = gExtendedToolPalette ? 32 : 88;
+    *top = gExtendedToolPalette ? 50 : 0;
+    *width = (client.right - client.left) - *left;
+    *height = (client.bottom - client.top) - *top;
+}
+
+PlatRect getMainViewDrawArea()
+{
+    if (gMainViewWindow != kNoWindow)
+        return getWindowDrawArea(gMainViewWindow);
+    // No view yet (a model read before its view opens): the client area the view will
+    // have, less its two scroll bars.
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    placeMainView(&left, &top, &width, &height);
+    PlatRect area = {0, 0, width - platGetSystemMetric(kSmCxVScroll),
+                     height - platGetSystemMetric(kSmCyHScroll)};
+    if (area.right < 0)
+        area.right = 0;
+    if (area.bottom < 0)
+        area.bottom = 0;
+    return area;
+}
+
+void createMainViewWindow(const char* caption)
+{
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    placeMainView(&left, &top, &width, &height);
     WindowHandle view = platCreateWindow(
         0, kMainWindowClass, caption ? caption : "",
         kWsChild | kWsClipSiblings | kWsClipChildren | kWsVScroll | kWsHScroll, left, top, width,

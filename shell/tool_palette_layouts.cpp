@@ -259,7 +259,7 @@ intptr_t toolStripWindowProc(WindowHandle window, uint32_t message, uintptr_t wP
     }
     case kMsgMouseMove:
         relayToPaletteTooltip(window, message, wParam, lParam);
-        takePendingMessageIntoLast();
+        takePendingMouseMoveIntoLast();
         gCursorPoint = getLastMessagePoint();
         updateCursorShape(gCursorPoint);
         return 0;

@@ -127,7 +127,7 @@ intptr_t mainViewWindowProc(WindowHandle window, uint32_t message, uintptr_t wPa
         return 0;
     case kMsgMouseMove:
         closeEditNote();
-        takePendingMessageIntoLast();
+        takePendingMouseMoveIntoLast();
         gCursorPoint = getLastMessagePoint();
         updateCursorShape(gCursorPoint);
         return 0;

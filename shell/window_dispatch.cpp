@@ -25,6 +25,7 @@ const int kWindowRoutesCapacity = 64; // windows with routines of their own, wit
 // The windows the dispatchers know from the start, in the order of the press, paint and
 // close tables; their owners fill the routines.
 static WindowRoutes sWindows[kWindowRoutesCapacity] = {
+    {&gMainViewWindow, kPressDirect, nullptr, paintMainView, nullptr, nullptr}, // presses go to viewClickInModelView
     {&gAerialWindow, kPressDirect, nullptr, nullptr, nullptr, nullptr},
     {&gCurvePlotWindow, kPressDirect, nullptr, nullptr, nullptr, nullptr},
     {&gSystemEquationDemoWindow, kPressDirect, nullptr, nullptr, nullptr, nullptr},
@@ -46,7 +47,7 @@ static WindowRoutes sWindows[kWindowRoutesCapacity] = {
     {&gFrameDiagramWindow, kPressInToolPanel, nullptr, nullptr, nullptr, nullptr},
     {&gFrameSectionWindow, kPressInToolPanel, nullptr, nullptr, nullptr, nullptr},
 };
-static int sWindowCount = 20; // entries in use
+static int sWindowCount = 21; // entries in use
 
 // The entry of the handle global; made (with no routines) when `make` is set and there is room.
 static WindowRoutes* entryOfGlobal(const WindowHandle* handleGlobal, bool make)

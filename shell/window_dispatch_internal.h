@@ -16,3 +16,7 @@ struct WindowRoutes {
 
 // The entry whose handle global holds `window` (a non-null handle), null when none.
 const WindowRoutes* findWindowRoutes(WindowHandle window);
+
+// The model view's repaint: the finished picture is copied again from the view buffer (the
+// cursor marks are taken off first, so none is left behind under the copy).
+void paintMainView(WindowHandle window);

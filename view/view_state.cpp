@@ -3,6 +3,7 @@
 // Called by the projections, the view commands, the redraw and the educational windows.
 #include "view/view_state.h"
 
+
 #include <cmath>
 #include <cstring>
 
@@ -13,6 +14,7 @@
 #include "view/model_extents.h"
 #include "view/projection.h"
 #include "shell/drawing_port.h"
+#include "shell/startup.h"
 #include "view/view_redraw.h"
 #include "view/gl_context_setup.h"
 
@@ -376,7 +378,9 @@ void zoomAboutViewCentre(double f)
 
 void resetViewToDefault()
 {
-    PlatRect draw = getWindowDrawArea(gMainViewWindow);
+    PlatRect draw = getMainViewDrawArea();
+    if (gMainViewWindow != kNoWindow)
+        gDrawRect = draw;
     int32_t area[4] = {draw.left, draw.top, draw.right, draw.bottom};
     for (int i = 0; i < 3; i++) {
         gInputPoint[i] = 0.0;

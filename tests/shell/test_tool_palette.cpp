@@ -204,6 +204,7 @@ TEST_F(ToolPaletteTest, RefreshReflectsTheModeAndTheToggles)
     gEditMode = 11;
     gThreeDCursorOn = 1;
     gGridPlaneXOn = 1; // the YZ plane
+    gGridPlaneZOn = 0; // the XY plane, on from the start, switched off
     refreshToolButtonStates();
     EXPECT_EQ(getToolButtonEnableState(11), 3);
     EXPECT_EQ(toolbarState(11) & kTbstateChecked, kTbstateChecked);

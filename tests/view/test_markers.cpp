@@ -237,8 +237,9 @@ TEST_F(MarkerTest, SegmentCullingAndGridPlaneTests)
         const double a[2] = {c.ax, c.ay}, b[2] = {c.bx, c.by};
         EXPECT_EQ(isSegmentOutsideWindow(a, b), c.outside) << c.ax << "," << c.ay;
     }
-    // The x grid plane at x = 5.
+    // The x grid plane at x = 5 (the XY plane, on from the start, switched off).
     gGridPlanesShown = 1;
+    gGridPlaneZOn = 0;
     gGridPlaneXOn = 1;
     gGridPlanePosition[0] = 5.0;
     const double p[3] = {5, 0, 0}, q[3] = {5, 3, 1}, s[3] = {6, 0, 0};
