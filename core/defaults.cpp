@@ -4,6 +4,7 @@
 // model reader and the document close.
 #include <cstdio>
 
+#include "attributes/analysis_state.h"
 #include "attributes/special_elements.h"
 #include "attributes/stages.h"
 #include "core/curves.h"
@@ -11,6 +12,7 @@
 #include "core/defaults.h"
 
 #include "shell/fonts.h"
+#include "shell/menu_states.h"
 #include "shell/window_text.h"
 #include "core/memory.h"
 #include "core/nodes.h"
@@ -57,6 +59,7 @@ void setStartupDefaults()
     resizeVolumeElementWorkList(-1);
     resetRemeshSettings();
     resetCarvingSettings();
+    resetProjectSetupForEdition();
 }
 
 // Empties the model without freeing anything: every count becomes 0 and the model-level
@@ -130,6 +133,7 @@ void resetModelSettings()
     clearSurfaceSlotsPastCount();
     clearVolumeSlotsPastCount();
     applyAutoSolveRule();
+    resetMenusForModel();
     redrawModelView(0, 0, 1);
 }
 

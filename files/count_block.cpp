@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "attributes/analysis_output_items.h"
+#include "attributes/analysis_state.h"
 #include "attributes/analysis_subjects.h"
 #include "attributes/project_setup.h"
 #include "attributes/stages.h"
@@ -13,6 +15,7 @@
 #include "core/tables.h"
 #include "files/model_file.h"
 #include "files/result_file.h"
+#include "post/destroyed_elements.h"
 #include "shell/shell.h"
 
 ModelCountBlock gModelCountBlock; // the count block last read or written (carried words included)
@@ -120,6 +123,11 @@ void applyModelCountBlock(const ModelCountBlock* block, int32_t version)
     gInitialFieldSetCount = (int16_t)w[29];
     gResultBlockHeaderInts = (int16_t)w[31];
     gGeotechMode = (int16_t)w[54];
+    gConsolidationSettlement = (int16_t)w[55];
+    gNonlinearHeat = (int16_t)w[60];
+    gDestructiveOption = (int16_t)w[63];
+    if (gEditionCode == kEditionGeneral || gEditionCode == kEditionFluid)
+        gViscoplasticOption = w[33] != 0 ? 1 : 0; // the module part's k+1
     gPorePressureSetCount = (int16_t)w[70];
     if (version >= kFullCountBlockVersion)
         gRealsStoredAsDouble = w[61] != 0;
@@ -217,12 +225,17 @@ void buildModelCountBlock(ModelCountBlock* block)
     w[31] = kCountBlockLayoutWritten;
     w[50] = 1; // one stored real: the gravitational acceleration
     w[54] = gGeotechMode;
+    w[55] = gConsolidationSettlement;
     w[59] = gPropertyLayerCount;
+    w[60] = gNonlinearHeat;
     w[61] = 1; // the writer stores every real as a double
+    w[63] = gDestructiveOption;
     w[68] = gLocalAxisSetCount;
     w[70] = gPorePressureSetCount;
     for (int i = 71; i < 99; i++)
         w[i] = 0;
+    if (gEditionCode == kEditionGeneral || gEditionCode == kEditionFluid)
+        w[33] = gViscoplasticOption; // the module part's k+1
     w[99] = gEditionCode;
     if (gEditionCode != kEditionGeneral && gEditionCode != kEditionFluid && gEditionCode != kEditionUnsaturatedFlow &&
         gEditionCode != kEditionGeotechnical && gEditionCode != kEditionProcessorOnly)

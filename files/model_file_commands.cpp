@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "attributes/analysis_state.h"
+#include "attributes/project_setup.h"
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "files/buffered_stream.h"
@@ -24,6 +26,7 @@
 #include "shell/documents.h"
 #include "shell/file_dialogs.h"
 #include "shell/frame_window.h"
+#include "shell/recent_files.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
 #include "shell/tool_palettes.h"
@@ -32,6 +35,7 @@
 #include "solver/result_state.h"
 #include "solver/solution_results_clear.h"
 #include "view/view_redraw.h"
+#include "view/view_menu.h"
 #include "view/view_state.h"
 
 char gModelFolder[261] = "";      // folder of the last open or Save As
@@ -140,14 +144,49 @@ static bool readModelOfSpec(const FileSpec& spec)
     }
     takeModelFileSpec(spec);
     copyFileSpecTitle(&gModelFileSpec, gDocumentName);
+    // The file stores the chosen types and options; the current type, its layout and
+    // the coupled flag follow from them.
+    deriveCurrentAnalysisType();
+    return true;
+}
+
+// Makes the folder of the model file the current folder and remembers it as the model's.
+static void enterFolderOfModelFile()
+{
+    char folder[sizeof gModelFolder];
+    if (gModelFileSpec.path && platPathFolder(gModelFileSpec.path, folder, sizeof folder) && folder[0])
+        platSetCurrentFolder(folder);
+    rememberModelFolder();
+}
+
+// Closes the start-up title window when it is still shown.
+static void closeTitleWindow()
+{
+    if (gTitleWindow != kNoWindow) {
+        platDestroyWindow(gTitleWindow);
+        gTitleWindow = kNoWindow;
+    }
+}
+
+bool openModelFileOfSpec(const FileSpec& spec)
+{
+    if (!readModelOfSpec(spec))
+        return false;
+    closeTitleWindow();
+    finishOpenedModel();
     return true;
 }
 
 bool openModelFromCommandLine(const char* text)
 {
-    char path[kFileSpecBufferSize];
-    if (!parseModelCommandLine(text, path, (int)sizeof path))
+    char given[kFileSpecBufferSize];
+    if (!parseModelCommandLine(text, given, (int)sizeof given))
         return false;
+    // The model is named by its full path, so that the recent list and the model's folder
+    // do not depend on the folder the program was started in.
+    char path[kFileSpecBufferSize];
+    if (!platAbsolutePath(given, path, sizeof path))
+        std::snprintf(path, sizeof path, "%s", given);
     int length = (int)std::strlen(path);
     int nameOffset = 0, extensionOffset = 0;
     for (int i = length - 1; i >= 0; i--) {
@@ -158,10 +197,7 @@ bool openModelFromCommandLine(const char* text)
             break;
         }
     }
-    if (gTitleWindow != kNoWindow) {
-        platDestroyWindow(gTitleWindow);
-        gTitleWindow = kNoWindow;
-    }
+    closeTitleWindow();
     FileSpec spec;
     initFileSpec(&spec);
     spec.filter = gEditionCode == kEditionProcessorOnly ? kCommandLineFilterPrePost : kCommandLineFilter;
@@ -181,8 +217,10 @@ bool openModelFromCommandLine(const char* text)
         platExitProcess(0);
     }
     finishOpenedModel();
+    addRecentFile();
+    rebuildRecentFilesMenu();
     placeCornerPanel();
-    rememberModelFolder();
+    enterFolderOfModelFile(); // File > Open then starts in the model's folder
     return true;
 }
 
@@ -203,6 +241,8 @@ bool openModelViaDialog()
     }
     rememberModelFolder(); // the dialog made the chosen file's folder current
     finishOpenedModel();
+    addRecentFile();
+    rebuildRecentFilesMenu();
     return true;
 }
 
@@ -226,7 +266,7 @@ static bool runNewProjectSetup()
     case kEditionGeotechnical: return runDocumentRoutine(kRunGeotechProjectSetting);
     case kEditionProcessorOnly: return runDocumentRoutine(kRunPreprocessorModuleSetup);
     case kEditionGreenhouse: return runDocumentRoutine(kGreenhouseProjectSetup);
-    default: return runDocumentRoutine(kRunProjectSetupDialog);
+    default: return runDocumentRoutine(kRunNewProjectSetupDialog);
     }
 }
 
@@ -239,6 +279,15 @@ static void restoreProjectSetup()
     case kEditionGreenhouse: break; // the greenhouse set-up restores itself
     default: runDocumentRoutine(kRestoreSavedProjectSetup); break;
     }
+}
+
+// Applies the confirmed set-up of the new model by module.
+static void applyNewModelSetup()
+{
+    if (gEditionCode == kEditionGeotechnical)
+        runDocumentRoutine(kApplyGeotechProjectSetting);
+    else if (gEditionCode != kEditionGreenhouse)
+        runDocumentRoutine(kApplyNewProjectSetup);
 }
 
 bool newModelCommand()
@@ -257,13 +306,11 @@ bool newModelCommand()
     endEditMode();
     closeDocument();
     forgetModelFile();
-    if (gEditionCode == kEditionGeotechnical)
-        runDocumentRoutine(kApplyGeotechProjectSetting);
-    else if (gEditionCode != kEditionGreenhouse)
-        runDocumentRoutine(kApplyProjectSetup);
+    applyNewModelSetup();
     showDocumentTitle();
     resetGridToView();
     resetViewToDefault();
+    resetViewMenuState(); // the custom views forgotten
     resetModelSettings();
     keepCentreOnScreen();
     endCurrentMode(kCodeProjectSetup);
@@ -272,6 +319,9 @@ bool newModelCommand()
     gNativeByteOrder = 1;
     recordMemoryStatus(1);
     getCurrentTime(&gModelCreatedTime);
+    // The palette follows the new model view (the palette button reaches New without the
+    // menu dispatcher's refresh).
+    refreshToolButtonStates();
     return true;
 }
 
@@ -382,6 +432,8 @@ bool saveModelInPlace()
         return false;
     }
     deleteFileAndFreeSpec(&gWorkFileSpec);
+    addRecentFile();
+    rebuildRecentFilesMenu();
     gLastOperationCode = kCodeSaveModel;
     return true;
 }
@@ -439,6 +491,8 @@ bool saveModelAs()
     showSavedName();
     rememberModelFolder();
     gLastOperationCode = kCodeSaveModelAs;
+    addRecentFile();
+    rebuildRecentFilesMenu();
     return true;
 }
 
@@ -482,6 +536,8 @@ bool saveModelBeforeSolve()
         showNotice(kSaveErrorNotice);
         return false;
     }
+    addRecentFile();
+    rebuildRecentFilesMenu();
     return true;
 }
 
@@ -531,4 +587,8 @@ void installModelFileCommands()
     setDocumentRoutine(kOpenModelCommand, openModelCommand);
     setDocumentRoutine(kSaveModelCommand, saveModelCommand);
     setDocumentRoutine(kSaveModelAs, saveModelAs);
+    // New and File > Project Setup run the project set-up of the general and fluid
+    // modules; Open Recent reopens the models of the list.
+    installProjectSetupCommands();
+    installRecentFilesMenu();
 }

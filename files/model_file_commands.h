@@ -20,6 +20,11 @@ extern uint8_t gKeepFrameSolution;    // the last solution is kept in memory: th
 // a file that cannot be read ends the program.
 bool openModelFromCommandLine(const char* text);
 
+// Reads the model file of `spec` as the document: the file is checked before the current
+// document closes, the document takes the record over and its titles and settings are
+// renewed. False when the file was refused or could not be read (the caller keeps `spec`).
+bool openModelFileOfSpec(const FileSpec& spec);
+
 // File > Open: the save question, the Open dialog and the read.
 bool openModelCommand();
 // The Open dialog and the read without the save question; true when a model was read.
@@ -49,5 +54,7 @@ void commitSolvedModelFile();
 // them back (around the writes of a stage range export).
 void stashSectionDirectory(bool save);
 
-// Installs the commands into the document routine slots of the File menu.
+// Installs the commands into the document routine slots of the File menu, with the
+// project set-up that New runs, and loads the recent file list into File > Open Recent.
+// Called once at start-up.
 void installModelFileCommands();

@@ -29,15 +29,16 @@ WindowHandle gNurbsPanel = kNoWindow;          // closed
 
 // ---- Templates ----------------------------------------------------------------------------
 
+// "Make Circle" is the panels' default button: Return presses it (keyboard hook).
 static const PlatDialogItem kCenterAngleArcItems[] = {
     {kClassStatic, 65535, "Degree", kSsLeft, 0, 0, 0, 0},
     {kClassEdit, 2, "", kEsAutoHScroll | kWsBorder | kWsTabStop, 0, 0, 0, 0},
-    {kClassButton, 1, "Make Circle", kBsPushButton | kWsTabStop, 0, 0, 0, 0},
+    {kClassButton, 1, "Make Circle", kBsDefPushButton | kWsTabStop, 0, 0, 0, 0},
 };
 static const PlatDialogItem kCircleRadiusItems[] = {
     {kClassStatic, 65535, "Radius", kSsLeft, 0, 0, 0, 0},
     {kClassEdit, 2, "", kEsAutoHScroll | kWsBorder | kWsTabStop, 0, 0, 0, 0},
-    {kClassButton, 1, "Make Circle", kBsPushButton | kWsTabStop, 0, 0, 0, 0},
+    {kClassButton, 1, "Make Circle", kBsDefPushButton | kWsTabStop, 0, 0, 0, 0},
 };
 static const PlatDialogItem kDegreeItems[] = {
     {kClassStatic, 65535, "Degree", kSsLeft, 0, 0, 0, 0},
@@ -55,6 +56,89 @@ static const PlatDialogTemplate kDrawPanelTemplates[] = {
 
 // Routes the panels' controls and closes (once).
 static void registerDrawPanels();
+
+// ---- Typed entries ------------------------------------------------------------------------
+// The number field of the two circle panels (control 2) takes its value while the user
+// types, so that the rubber band follows; the entry ends when the field loses the focus or
+// "Make Circle" acts. Then the whole text must be one number (in range for the angle):
+// otherwise the field's notice is shown, the value from before the entry comes back and
+// the field shows it again. The notice waits for the end of the entry, so no keystroke is
+// lost to it and no partly typed number (the "1e3" of "1e308999") is kept.
+
+// One entry of a panel's number field.
+struct PanelNumberEntry {
+    bool open;     // the user changed the text since the field last showed the value
+    double before; // the value in force when the entry began
+};
+
+static PanelNumberEntry sAngleEntry = {false, 0.0};  // the Degree field
+static PanelNumberEntry sRadiusEntry = {false, 0.0}; // the Radius field
+
+static const int32_t kPanelNumberField = 2; // the number field of both circle panels
+
+// True for an angle the centre and angle arc takes.
+static bool isAllowedAngle(double angle)
+{
+    return angle > -360.0 && angle < 360.0;
+}
+
+// The panel's field: limited to what its reader takes whole.
+static void limitPanelField(WindowHandle panel)
+{
+    platSendDlgItemMessage(panel, kPanelNumberField, kEmLimitText, (uintptr_t)(kDialogTextSize - 1), 0);
+}
+
+// Ends a refused entry: the value from before, shown again and selected in the field
+// (given the focus back when `refocus`), and the rubber band with it.
+static void refuseFieldEntry(WindowHandle panel, double before, bool refocus)
+{
+    setDialogItemNumber(panel, kPanelNumberField, before);
+    WindowHandle field = platGetDlgItem(panel, kPanelNumberField);
+    if (refocus && field != kNoWindow)
+        platSetFocus(field);
+    if (field != kNoWindow)
+        platSendMessage(field, kEmSetSel, 0, -1);
+    if (gDefiningPointCount > 0)
+        refreshRubberBand(gDefiningPointCount, gDefiningPointCount, 1, 0);
+}
+
+// The end of the angle's entry; false when it was refused.
+static bool endAngleEntry(bool refocus)
+{
+    if (!sAngleEntry.open || gCenterAngleArcPanel == kNoWindow)
+        return true;
+    sAngleEntry.open = false;
+    double angle;
+    if (getDialogItemWholeNumber(gCenterAngleArcPanel, kPanelNumberField, &angle) && isAllowedAngle(angle)) {
+        gArcAngle = angle;
+        gAngleWarningShown = 0;
+        return true;
+    }
+    gArcAngle = sAngleEntry.before;
+    if (!gAngleWarningShown) {
+        gAngleWarningShown = 1;
+        showNotice("Invalid angle. Out of allowable range.");
+    }
+    refuseFieldEntry(gCenterAngleArcPanel, gArcAngle, refocus);
+    return false;
+}
+
+// The end of the radius's entry; false when it was refused.
+static bool endRadiusEntry(bool refocus)
+{
+    if (!sRadiusEntry.open || gCircleRadiusPanel == kNoWindow)
+        return true;
+    sRadiusEntry.open = false;
+    double radius;
+    if (getDialogItemWholeNumber(gCircleRadiusPanel, kPanelNumberField, &radius)) {
+        gCircleRadius = radius;
+        return true;
+    }
+    gCircleRadius = sRadiusEntry.before;
+    showNotice(kInvalidNumberNotice);
+    refuseFieldEntry(gCircleRadiusPanel, gCircleRadius, refocus);
+    return false;
+}
 
 // ---- Center & Angle Arc -------------------------------------------------------------------
 
@@ -76,29 +160,41 @@ void openCenterAngleArcPanel()
     if (gCenterAngleArcPanel == kNoWindow)
         return;
     gArcAngle = 90.0;
-    setDialogItemNumber(gCenterAngleArcPanel, 2, gArcAngle);
+    sAngleEntry.open = false;
+    limitPanelField(gCenterAngleArcPanel);
+    setDialogItemNumber(gCenterAngleArcPanel, kPanelNumberField, gArcAngle);
     refreshCenterAngleArcButton();
     gCurrentToolPanel = gCenterAngleArcPanel;
     gAngleWarningShown = 0;
 }
 
-void handleCenterAngleArcPanel(int16_t id)
+void handleCenterAngleArcPanel(int16_t id, int16_t notification)
 {
     if (id == 1) {
+        if (!endAngleEntry(true))
+            return; // the arc waits for an angle it can take
         finishDrawnCurve();
         refreshCenterAngleArcButton();
         gAngleWarningShown = 0;
         return;
     }
-    if (id != 2)
+    if (id != kPanelNumberField)
         return;
+    if (notification == kEnKillFocus) {
+        endAngleEntry(false);
+        return;
+    }
+    if (notification != kEnChange || isReturnKeyDown(gCenterAngleArcPanel, id, 0))
+        return;
+    if (!sAngleEntry.open) { // a new entry, which may be told once
+        sAngleEntry.open = true;
+        sAngleEntry.before = gArcAngle;
+        gAngleWarningShown = 0;
+    }
     double angle;
-    if (getDialogItemNumber(gCenterAngleArcPanel, 2, &angle) && angle > -360.0 && angle < 360.0) {
+    if (getDialogItemWholeNumber(gCenterAngleArcPanel, kPanelNumberField, &angle) && isAllowedAngle(angle)) {
         gArcAngle = angle;
         gAngleWarningShown = 0;
-    } else if (!gAngleWarningShown) {
-        gAngleWarningShown = 1;
-        showNotice("Invalid angle. Out of allowable range.");
     }
     if (gDefiningPointCount > 0)
         refreshRubberBand(gDefiningPointCount, gDefiningPointCount, 1, 0);
@@ -133,6 +229,7 @@ void closeCenterAngleArcPanel()
 {
     if (gCenterAngleArcPanel == kNoWindow)
         return;
+    sAngleEntry.open = false;
     closeDrawPanel(&gCenterAngleArcPanel);
     setCircleKindBackToArc();
 }
@@ -164,24 +261,38 @@ void openCircleRadiusPanel()
         }
         gCircleRadius = std::sqrt(sum);
     }
-    setDialogItemNumber(gCircleRadiusPanel, 2, gCircleRadius);
+    sRadiusEntry.open = false;
+    limitPanelField(gCircleRadiusPanel);
+    setDialogItemNumber(gCircleRadiusPanel, kPanelNumberField, gCircleRadius);
     gDrawPointCount = 2;
     refreshCircleRadiusButton();
     gCurrentToolPanel = gCircleRadiusPanel;
 }
 
-void handleCircleRadiusPanel(int16_t id)
+void handleCircleRadiusPanel(int16_t id, int16_t notification)
 {
     if (id == 1) {
+        if (!endRadiusEntry(true))
+            return;
         finishDrawnCurve();
         refreshCircleRadiusButton();
         return;
     }
-    if (id != 2)
+    if (id != kPanelNumberField)
         return;
+    if (notification == kEnKillFocus) {
+        endRadiusEntry(false);
+        return;
+    }
+    if (notification != kEnChange || isReturnKeyDown(gCircleRadiusPanel, id, 0))
+        return;
+    if (!sRadiusEntry.open) {
+        sRadiusEntry.open = true;
+        sRadiusEntry.before = gCircleRadius;
+    }
     double radius;
-    if (getDialogItemNumber(gCircleRadiusPanel, 2, &radius))
-        gCircleRadius = radius;
+    if (getDialogItemWholeNumber(gCircleRadiusPanel, kPanelNumberField, &radius))
+        gCircleRadius = radius; // no range: the radius is taken as typed
     if (gDefiningPointCount > 0)
         refreshRubberBand(gDefiningPointCount, gDefiningPointCount, 1, 0);
 }
@@ -190,6 +301,7 @@ void closeCircleRadiusPanel()
 {
     if (gCircleRadiusPanel == kNoWindow)
         return;
+    sRadiusEntry.open = false;
     closeDrawPanel(&gCircleRadiusPanel);
     setCircleKindBackToArc();
 }
@@ -263,8 +375,8 @@ void closeNurbsPanel() { closeDrawPanel(&gNurbsPanel); }
 
 // ---- Routing ------------------------------------------------------------------------------
 
-static void routeCenterAngleArc(WindowHandle, int16_t id, int16_t) { handleCenterAngleArcPanel(id); }
-static void routeCircleRadius(WindowHandle, int16_t id, int16_t) { handleCircleRadiusPanel(id); }
+static void routeCenterAngleArc(WindowHandle, int16_t id, int16_t notification) { handleCenterAngleArcPanel(id, notification); }
+static void routeCircleRadius(WindowHandle, int16_t id, int16_t notification) { handleCircleRadiusPanel(id, notification); }
 static void routeBSpline(WindowHandle, int16_t id, int16_t notification) { handleBSplinePanel(id, notification); }
 static void routeNurbs(WindowHandle, int16_t id, int16_t notification) { handleNurbsPanel(id, notification); }
 static void closeCenterAngleArcRoute(int16_t) { closeCenterAngleArcPanel(); }

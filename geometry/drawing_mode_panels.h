@@ -19,11 +19,15 @@ extern WindowHandle gBSplinePanel;        // open panel, kNoWindow while closed
 extern WindowHandle gNurbsPanel;          // open panel, kNoWindow while closed
 
 void openCenterAngleArcPanel();
-void handleCenterAngleArcPanel(int16_t id);
+// A control of the panel with its notification: 1 "Make Circle"; 2 the Degree field, whose
+// typed angle is taken while the user types and checked when the entry ends (the field
+// loses the focus, or "Make Circle", which then waits for a good angle).
+void handleCenterAngleArcPanel(int16_t id, int16_t notification);
 void closeCenterAngleArcPanel();
 void refreshCenterAngleArcButton();
 void openCircleRadiusPanel();
-void handleCircleRadiusPanel(int16_t id);
+// The same for the Radius field (any number, no range).
+void handleCircleRadiusPanel(int16_t id, int16_t notification);
 void closeCircleRadiusPanel();
 void refreshCircleRadiusButton();
 void openBSplinePanel();

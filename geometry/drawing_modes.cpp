@@ -23,6 +23,7 @@
 #include "geometry/construction_plane_state.h"
 #include "geometry/curve_construction.h"
 #include "geometry/curve_records.h"
+#include "geometry/defining_point_rules.h"
 #include "geometry/drawing_mode_panels.h"
 #include "geometry/drawing_undo.h"
 #include "geometry/grid_plane_switches.h"
@@ -38,6 +39,7 @@
 #include "shell/coordinate_panels.h"
 #include "shell/cursor_tracking.h"
 #include "shell/drawing_port.h"
+#include "shell/menu_states.h"
 #include "shell/menus.h"
 #include "shell/message_pump.h"
 #include "shell/notices.h"
@@ -83,24 +85,15 @@ static int16_t sPressModifier = 0;   // 2 when Shift or Tab was held at the pres
 
 // ---- Menus --------------------------------------------------------------------------------
 
-// Radio-checks item `position` of menu `number` (the other items unchecked).
-static void checkKindMenuItem(int16_t number, int16_t position, int16_t itemCount)
-{
-    MenuHandle menu = getMenuHandle(number);
-    if (!menu)
-        return;
-    for (int16_t i = 1; i <= itemCount; i++)
-        checkMenuItemAt(menu, i, i == position);
-}
 
 // Inserts the kind menu of the mode into the bar and checks its kind.
-static void insertKindMenu(int16_t number, int16_t position, int16_t itemCount)
+static void insertKindMenu(int16_t number)
 {
     MenuHandle menu = getTableMenuHandle(number);
     if (menu)
         insertMenuIntoBar(menu);
     redrawMenuBar();
-    checkKindMenuItem(number, position, itemCount);
+    checkModeMenuChoice(number);
 }
 
 // The panel of a circle or curve kind: opened or closed.
@@ -143,36 +136,19 @@ void selectCircleMenuKind(int16_t position)
         return; // the separator
     changeDrawKind(&gCircleKind, (int16_t)(position + 9));
     gDrawPointCount = gCircleKind == 19 ? 2 : 3;
-    checkKindMenuItem(512, position, 10);
+    checkModeMenuChoice(512);
 }
 
 void selectEllipseMenuKind(int16_t position)
 {
     changeDrawKind(&gEllipseKind, (int16_t)(position + 20));
-    checkKindMenuItem(515, position, 3);
+    checkModeMenuChoice(515);
 }
 
 void selectCurveMenuKind(int16_t position)
 {
     changeDrawKind(&gSplineKind, (int16_t)(position + 30));
-    checkKindMenuItem(516, position, 6);
-}
-
-// The menu handlers of the three kind menus.
-static void handleCircleMenu(int16_t, int16_t position, uint8_t) { selectCircleMenuKind(position); }
-static void handleEllipseMenu(int16_t, int16_t position, uint8_t) { selectEllipseMenuKind(position); }
-static void handleCurveMenu(int16_t, int16_t position, uint8_t) { selectCurveMenuKind(position); }
-
-// Puts the kind menus' handlers in their dispatch rows (once).
-static void installKindMenuHandlers()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    setMenuCommandHandler(512, handleCircleMenu);
-    setMenuCommandHandler(515, handleEllipseMenu);
-    setMenuCommandHandler(516, handleCurveMenu);
+    checkModeMenuChoice(516);
 }
 
 void setDrawCurveType(int16_t type)
@@ -193,14 +169,14 @@ static void beginModeByKind()
     case kEditModeDrawLine:
         runEditModeService(kSelectViewFrameForMode, 1);
         if (!sketch)
-            insertKindMenu(511, (int16_t)(gLineConstraint + 1), 6);
+            insertKindMenu(511);
         gDrawCurveType = 1;
         gDrawPointCount = 2;
         break;
     case kEditModeDrawCircle:
         if (!sketch) {
             runEditModeService(kSelectViewFrameForMode, 2);
-            insertKindMenu(512, (int16_t)(gCircleKind - 9), 10);
+            insertKindMenu(512);
         }
         gDrawCurveType = gCircleKind;
         gDrawPointCount = gCircleKind == 19 ? 2 : 3;
@@ -209,7 +185,7 @@ static void beginModeByKind()
     case kEditModeDrawEllipse:
         if (!sketch) {
             runEditModeService(kSelectViewFrameForMode, 3);
-            insertKindMenu(515, (int16_t)(gEllipseKind - 20), 3);
+            insertKindMenu(515);
         }
         gDrawCurveType = gEllipseKind;
         gDrawPointCount = 3;
@@ -217,7 +193,7 @@ static void beginModeByKind()
     case kEditModeDrawCurve:
         if (!sketch) {
             runEditModeService(kSelectViewFrameForMode, 4);
-            insertKindMenu(516, (int16_t)(gSplineKind - 30), 6);
+            insertKindMenu(516);
             openKindPanel(gSplineKind);
         }
         gDrawCurveType = gSplineKind;
@@ -241,7 +217,6 @@ static void beginModeByKind()
 
 void beginCurveDrawMode()
 {
-    installKindMenuHandlers();
     toggleGridSuppression(0);
     beginModeByKind();
     gModeStartCurveCount = gCurveCount;
@@ -460,28 +435,12 @@ void finishCurveByKey()
 
 // ---- Picking defining points --------------------------------------------------------------
 
-// Chebyshev distance in pixels between a window point and a model point's projection.
-static int32_t pixelDistance(PackedPoint cursor, const double pos[3])
-{
-    int32_t window[2];
-    projectGridPointToWindow(pos, window);
-    return std::max(std::abs(window[0] - packedPointX(cursor)), std::abs(window[1] - packedPointY(cursor)));
-}
-
 // The scratch point at `pos` as the candidate.
 static PointRecord* scratchCandidate(const double pos[3])
 {
     for (int i = 0; i < 3; i++)
         gScratchPoint->pos[i] = pos[i];
     return gScratchPoint;
-}
-
-// True when the model point is not hidden behind the grid plane point (window depths).
-static bool isNotBehindGridPoint(const double pos[3], const double gridWindow[3])
-{
-    double window[3];
-    projectPointToWindowXYZ(pos, window, 3);
-    return window[2] >= gridWindow[2] - 1.0;
 }
 
 // The snap search at window point w: the nearest key point, stored point, node, 3-D cursor
@@ -501,7 +460,7 @@ static PointRecord* findDrawingPointAt(PackedPoint w)
     auto better = [&](const double* pos) {
         if (gridActive && !isNotBehindGridPoint(pos, gridWindow))
             return false;
-        int32_t distance = pixelDistance(w, pos);
+        int32_t distance = pixelDistanceToPoint(w, pos);
         if (distance >= d)
             return false;
         d = distance;
@@ -561,79 +520,6 @@ static PointRecord* findDrawingPointAt(PackedPoint w)
     return candidate;
 }
 
-// True when two key points lie at the same place.
-static bool samePlace(const PointRecord* a, const PointRecord* b)
-{
-    return a == b || (a && b && a->pos[0] == b->pos[0] && a->pos[1] == b->pos[1] && a->pos[2] == b->pos[2]);
-}
-
-// False (warning beep) when the candidate may not become the next defining point.
-static bool validateDefiningPoint(PointRecord* p)
-{
-    int c = gDefiningPointCount;
-    if (c == 1 && samePlace(p, gDefiningPoints[0]))
-        return true;
-    if (gEditMode == kEditModeDrawCurve || p == gScratchPoint)
-        return true;
-    for (int i = 0; i < c; i++) {
-        if (samePlace(p, gDefiningPoints[i])) {
-            beepWarning();
-            return false;
-        }
-    }
-    return true;
-}
-
-// The types whose third point only shapes the curve.
-static bool isShapingThirdPointType(int16_t t)
-{
-    return t == 10 || t == 11 || t == 12 || t == 14 || t == 21 || t == 22 || t == 23 || t == 211 ||
-           t == 221 || t == 231 || t == 241;
-}
-
-// Accepts the candidate; true when the step is complete.
-static bool acceptDefiningPoint(PointRecord* p)
-{
-    int c = gDefiningPointCount;
-    if (gDrawCurveType == 71 && c > 2) {
-        beepWarning();
-        return false;
-    }
-    if (c == 1 && samePlace(p, gDefiningPoints[0])) {
-        gDefiningPoints[1] = gDefiningPoints[0];
-        gLastAcceptedPoint = gDefiningPoints[0];
-        gDefiningPointCount = 2;
-        gPointRedoMark = 2;
-        return true;
-    }
-    if (c > 0 && samePlace(p, gDefiningPoints[c - 1]) && gEditMode == kEditModeDrawCurve && sPressModifier == 0) {
-        gLastAcceptedPoint = p;
-        return true;
-    }
-    if (p == gScratchPoint && !(c == 2 && isShapingThirdPointType(gDrawCurveType))) {
-        int index = findPointIndex(p);
-        if (index < gPointCount) {
-            p = gPointTable[index];
-        } else {
-            appendScratchPoint();
-        }
-    } else if (p == gScratchPoint) {
-        // the shaping third point stays out of the key point table: keep a copy of its place
-        static PointRecord sShapingPoint;
-        sShapingPoint = *gScratchPoint;
-        p = &sShapingPoint;
-    }
-    gDefiningPoints[c] = p;
-    gLastAcceptedPoint = p;
-    gDefiningPointCount = (int16_t)(c + 1);
-    gPointRedoMark = gDefiningPointCount;
-    if (gDefiningPointCount >= kDefiningPointCapacity) {
-        showNotice("No more control points are acceptable.");
-        return true;
-    }
-    return gDefiningPointCount >= gDrawPointCount;
-}
-
 // Follows the mouse while a button is held and takes the point at release; true when that
 // point completes the step.
 static bool trackDrawingPointDrag()
@@ -666,7 +552,7 @@ static bool trackDrawingPointDrag()
         refreshRubberBand((int16_t)(gDefiningPointCount + 1), (int16_t)(gDefiningPointCount + 1), 1, 1);
     }
     if (sPressModifier != 2 && candidate && validateDefiningPoint(candidate))
-        return acceptDefiningPoint(candidate);
+        return acceptDefiningPoint(candidate, sPressModifier == 0);
     refreshRubberBand(gDefiningPointCount, gDefiningPointCount, 1, sSnapped);
     return false;
 }

@@ -181,12 +181,11 @@ void fillGridSettingDialog(WindowHandle dialog)
 
 // ---- The handler --------------------------------------------------------------------------
 
-// Reads an integer field; true with the value when the text is an integer.
+// Reads an integer field; true with the value when the whole text is an integer (a text
+// longer than the read buffer is refused, never read cut).
 static bool readFieldInt(WindowHandle dialog, int32_t id, int32_t* value)
 {
-    char text[64] = "";
-    platGetDlgItemText(dialog, id, text, sizeof text);
-    return parseDialogInt(text, value);
+    return getDialogItemInt(dialog, id, value);
 }
 
 // Control 30: the subdivision count, at once; a typed count below 0 or above 128 is told.
@@ -206,21 +205,53 @@ static void readSubdivisionField(WindowHandle dialog)
     platCheckDlgButton(dialog, 29, gGridSubdivisionOn);
 }
 
-// Controls 31-39: one origin or range value.
+// Controls 31-39: one origin or range value (an empty text or one out of range is
+// ignored).
 static void readRangeField(WindowHandle dialog, int32_t id)
 {
-    char text[64] = "";
-    platGetDlgItemText(dialog, id, text, sizeof text);
     double value;
-    if (text[0] == '\0' || !parseDialogReal(text, &value) || value < -1e29 || value > 1e29)
+    if (!getDialogItemNumber(dialog, id, &value))
         return;
     gGridDialogRange[id - 31] = value;
     sOriginChanged = 1;
 }
 
-// O.K.: validity, scale and pitch, range, redraw. 1 closes, 0 stays.
-static int acceptGridSettings()
+// True when an integer field holds one integer in low..high and nothing else.
+static bool holdsIntegerIn(WindowHandle dialog, int32_t id, int32_t low, int32_t high)
 {
+    int32_t value;
+    return readFieldInt(dialog, id, &value) && value >= low && value <= high;
+}
+
+// The fields are read while the user types, so a field can show a text other than the
+// value taken from it (the "1e3" kept of "1e308999", the "12" of "12x"). O.K. takes them
+// only when every field holds what was taken: scale and pitch with their own notices, the
+// others with the notice of a refused number. False (the notice shown) otherwise.
+static bool checkFinishedFields(WindowHandle dialog)
+{
+    double scale;
+    if (!getDialogItemWholeNumber(dialog, 7, &scale) || scale < 1e-6 || scale > 1e10)
+        sScaleValid = 0;
+    if (!holdsIntegerIn(dialog, 8, 1, 128))
+        sPitchValid = 0;
+    if (!sScaleValid || !sPitchValid)
+        return true; // told below with their own notices
+    bool fine = holdsIntegerIn(dialog, 28, 1, 128) && holdsIntegerIn(dialog, 30, 0, 128);
+    if (gLastOperationCode == kGridSettingCommand) {
+        double value;
+        for (int32_t id = 31; id <= 39 && fine; id++)
+            fine = getDialogItemWholeNumber(dialog, id, &value);
+    }
+    if (!fine)
+        showNotice(kInvalidNumberNotice);
+    return fine;
+}
+
+// O.K.: validity, scale and pitch, range, redraw. 1 closes, 0 stays.
+static int acceptGridSettings(WindowHandle dialog)
+{
+    if (!checkFinishedFields(dialog))
+        return 0;
     if (!sScaleValid) {
         showNotice("Invalid grid scale.");
         return 0;
@@ -244,9 +275,15 @@ static int acceptGridSettings()
     return 1;
 }
 
+// True for the number fields of the dialog.
+static bool isGridEditField(int32_t id);
+
 // The initialisation (id -1).
 static void initGridSettings(WindowHandle dialog)
 {
+    for (int32_t id = 7; id <= 39; id++)
+        if (isGridEditField(id)) // the user types no more than the readers take whole
+            platSendDlgItemMessage(dialog, id, kEmLimitText, (uintptr_t)(kDialogTextSize - 1), 0);
     sScaleOrPitchChanged = sDisplayChanged = sOriginChanged = 0;
     sScaleValid = sPitchValid = sSubdivisionValid = 1;
     loadGridRangeFields();
@@ -293,14 +330,14 @@ int applyGridSettings(WindowHandle dialog, int32_t id)
     if (id == -2 || sFilling)
         return 0;
     if (id == 1)
-        return acceptGridSettings();
+        return acceptGridSettings(dialog);
     if (id == 2) {
         applyGridPreference(&gGridSettingBackup);
         return -1;
     }
     if (id == 7) {
         double scale;
-        sScaleValid = getDialogItemNumberInRange(dialog, 7, 1e-6, 1e10, &scale) ? 1 : 0;
+        sScaleValid = getDialogItemWholeNumber(dialog, 7, &scale) && scale >= 1e-6 && scale <= 1e10;
         if (sScaleValid) {
             gGridScale = scale;
             sScaleOrPitchChanged = sDisplayChanged = 1;
@@ -325,7 +362,6 @@ int applyGridSettings(WindowHandle dialog, int32_t id)
     return 0;
 }
 
-// True for the number fields of the dialog.
 static bool isGridEditField(int32_t id)
 {
     return id == 7 || id == 8 || id == 28 || id == 30 || (id >= 31 && id <= 39);

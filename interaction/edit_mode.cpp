@@ -17,6 +17,10 @@
 #include "geometry/line_constraint_panel.h"
 #include "geometry/primitive_reshape_state.h"
 #include "greenhouse/greenhouse_window_handles.h"
+#include "interaction/curve_selection.h"
+#include "interaction/element_selection.h"
+#include "interaction/mesh_selection.h"
+#include "interaction/node_selection.h"
 #include "interaction/object_list_view_state.h"
 #include "interaction/selection_state.h"
 #include "interaction/selection_redraw.h"
@@ -64,6 +68,21 @@ static bool installBuiltRoutines()
     sRoutines[kEndResizeGridPlaneMode] = endResizeGridPlaneMode;
     sServices[kSelectViewFrameForMode] = selectViewFrameForMode;
     sRoutines[kEndMarkContourMode] = endGenericCommandMode;
+    sRoutines[kBeginNodeSelectMode] = beginNodeSelectMode;
+    sRoutines[kStepNodeSelectMode] = [] { clickNodeSelectMode(); };
+    sRoutines[kEndNodeSelectMode] = endNodeSelectMode;
+    sRoutines[kBeginCurveSelectMode] = beginCurveSelectMode;
+    sRoutines[kStepCurveSelectMode] = clickCurveSelectMode;
+    sRoutines[kEndCurveSelectMode] = endCurveSelectMode;
+    sRoutines[kBeginSurfaceMeshSelectMode] = beginSurfaceMeshSelectMode;
+    sRoutines[kStepSurfaceMeshSelectMode] = clickSurfaceMeshSelectMode;
+    sRoutines[kEndSurfaceMeshSelectMode] = endSurfaceMeshSelectMode;
+    sRoutines[kBeginVolumeMeshSelectMode] = beginVolumeMeshSelectMode;
+    sRoutines[kStepVolumeMeshSelectMode] = clickVolumeMeshSelectMode;
+    sRoutines[kEndVolumeMeshSelectMode] = endVolumeMeshSelectMode;
+    sRoutines[kBeginElementSelectMode] = beginElementSelectMode;
+    sRoutines[kStepElementSelectMode] = clickElementSelectMode;
+    sRoutines[kEndElementSelectMode] = endElementSelectMode;
     return true;
 }
 

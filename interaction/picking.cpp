@@ -12,9 +12,12 @@
 #include "core/tables.h"
 #include "geometry/curve_display.h"
 #include "interaction/edit_mode.h"
+#include "interaction/hover_tip_options.h"
+#include "interaction/mesh_selection.h"
 #include "interaction/pick_state.h"
 #include "model/predicates.h"
 #include "model/region_select.h"
+#include "shell/coordinate_panels.h"
 #include "shell/hover_picking.h"
 #include "view/cursor_marker.h"
 #include "view/hover_marking_option.h"
@@ -27,6 +30,7 @@
 
 double gPickedModelPoint[3] = {0.0, 0.0, 0.0};
 uint8_t gIntraSurfaceOnly = 0;
+PackedPoint gLastPickPoint = 0;
 
 const int32_t kPickTolerance = 5; // pixels: nodes and line elements nearer than this are picked
 
@@ -450,14 +454,38 @@ static int32_t hoverCurveNumber(PackedPoint point)
     return 0;
 }
 
-// The number of the element of the current kind under the point, 0 for none.
+// The number of the element of the current kind under the point, 0 for none; its element
+// table number goes into the palette's second field (the first gets the number within its
+// kind from the hover pick) while object tips are off.
 static int32_t hoverElementNumber(PackedPoint point)
 {
     int32_t number = 0;
     ElementRecord* element = pickElementAtPoint(point, &number);
     if (gMarkObjectUnderCursor)
         hoverHighlightElement(element);
+    if (element != nullptr && !gShowObjectTip)
+        showNumberInSecondField(element->indexWord >= 0 ? (int32_t)element->indexWord + 1 : -1);
     return element != nullptr ? number : 0;
+}
+
+// The 1-based table number of the surface mesh whose face lies under the point, 0 for none.
+static int32_t hoverSurfaceMeshNumber(PackedPoint point)
+{
+    int mesh = -1, element = -1;
+    bool found = pickSurfaceMeshFaceAtPoint(point, &mesh, &element);
+    if (gMarkObjectUnderCursor)
+        hoverHighlightSurfaceMesh(found ? gSurfaceMeshTable[mesh] : nullptr);
+    return found ? mesh + 1 : 0;
+}
+
+// The 1-based table number of the volume mesh under the point, 0 for none.
+static int32_t hoverVolumeMeshNumber(PackedPoint point)
+{
+    int32_t index = -1;
+    VolumeMeshRecord* volume = pickVolumeMeshAtPoint(point, &index);
+    if (gMarkObjectUnderCursor)
+        hoverHighlightVolumeMesh(volume);
+    return volume != nullptr ? index + 1 : 0;
 }
 
 // The region under the point, highlighted while Mark Object Under Cursor is on.
@@ -478,6 +506,8 @@ static bool installHoverPicks()
     installHoverPickRoutine(kHoverCurvePick, hoverCurveNumber);
     installHoverPickRoutine(kHoverRegionPick, hoverRegionNumber);
     installHoverPickRoutine(kHoverElementPick, hoverElementNumber);
+    installHoverPickRoutine(kHoverSurfaceMeshPick, hoverSurfaceMeshNumber);
+    installHoverPickRoutine(kHoverVolumeMeshPick, hoverVolumeMeshNumber);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 extern double gPickedModelPoint[3]; // model point of the last face pick in modes 14, 15, 17, 18, 21
 extern uint8_t gIntraSurfaceOnly;   // Intra Surface option: only surfaces used by two or more volumes
+extern PackedPoint gLastPickPoint;  // window point of the object picked by the last click of a selection mode
 
 // Nodes.
 NodeRecord* pickNodeAtCursor();

@@ -9,6 +9,7 @@
 #include "core/defaults.h"
 #include "core/tables.h"
 #include "interaction/edit_mode.h"
+#include "model/predicates.h"
 #include "platform/window.h"
 #include "shell/drawing_port.h"
 #include "shell/offscreen_buffers.h"
@@ -16,12 +17,21 @@
 #include "view/drawing_pens.h"
 #include "view/element_edges.h"
 #include "view/gl_colours.h"
+#include "view/gl_picture.h"
 #include "view/gl_state.h"
 #include "view/pen_selectors.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
 #include "view/wireframe_scene.h"
+
+void eraseViewOverlays()
+{
+    if (isGlShadedPicture())
+        redrawModelView(-1, 0, 1);
+    else if (gDrawTarget == kDrawTargetBuffer)
+        presentMainViewBuffer();
+}
 
 // Wipes the overlays drawn earlier when the picture lives in the view buffer.
 static void eraseOverlaysFirst(bool eraseFirst)
@@ -65,7 +75,8 @@ void drawSelectedNodeMarkers(bool eraseFirst)
 {
     if (gEditMode != 10 || gMainViewWindow == kNoWindow)
         return;
-    eraseOverlaysFirst(eraseFirst);
+    if (eraseFirst && gDrawTarget == kDrawTargetBuffer)
+        eraseViewOverlays();
     beginHighlight();
     for (int i = 0; i < gNodeCount; i++)
         if (gNodeTable[i]->mark2 == 1)
@@ -98,6 +109,9 @@ void drawSelectedCurvesHighlight(bool eraseFirst)
         selectContrastPen();
 }
 
+const int16_t kLineEdgeKind = 6;     // collectElementEdges: consecutive node pairs of a line element
+const int16_t kSurfaceEdgeKind = 10; // collectElementEdges: the closed outline of a face
+
 // The edges of one element: solid edges of volume elements, the closed outline of surface
 // elements, consecutive pairs of line elements.
 static void drawElementHighlightEdges(const ElementRecord* element, int16_t kind)
@@ -107,7 +121,7 @@ static void drawElementHighlightEdges(const ElementRecord* element, int16_t kind
     if (kind == 13)
         collectSolidEdges(element, edges, &count);
     else
-        collectElementEdges(element, edges, &count, kind == 12 ? 10 : 1);
+        collectElementEdges(element, edges, &count, kind == 12 ? kSurfaceEdgeKind : kLineEdgeKind);
     for (int e = 0; e < count; e++) {
         if (gOpenGlView) {
             glBegin(GL_LINES);
@@ -182,31 +196,73 @@ void drawSelectedElementHighlight(bool eraseFirst)
         selectContrastPen();
 }
 
-// Repaints the main view, where the highlight of the selection is drawn.
-static void repaintMainView()
+// ---- Surface and volume meshes ------------------------------------------------------------
+
+// Projects the nodes of a surface mesh (window x and y) for drawing off an OpenGL frame.
+static void projectSurfaceMeshNodes(const SurfaceMeshRecord* mesh)
 {
-    if (gMainViewWindow != kNoWindow && platIsWindow(gMainViewWindow))
-        platInvalidateRect(gMainViewWindow, nullptr, 0);
+    for (int k = 0; k < mesh->nodeCount; k++)
+        projectPointToWindowXYZ(mesh->nodes[k]->pos, mesh->nodes[k]->screen, 2);
 }
 
-void drawSelectedSurfaceMeshHighlight(int16_t flag)
+void drawSurfaceMeshOutline(const SurfaceMeshRecord* mesh)
 {
-    (void)flag;
+    if (mesh == nullptr)
+        return;
+    if (gUseOpenGl && !gOpenGlView)
+        projectSurfaceMeshNodes(mesh);
+    // The shaded pictures draw the same edges: their face outlines are the element edges.
+    for (int e = 0; e < mesh->edgeCount; e++)
+        if (mesh->edges[e] != nullptr)
+            drawEdgeLine(mesh->edges[e]);
+}
+
+void drawVolumeMeshOutline(const VolumeMeshRecord* volume)
+{
+    if (volume == nullptr)
+        return;
+    for (int s = 0; s < volume->surfaceCount; s++)
+        drawSurfaceMeshOutline(volume->surfaces[s]);
+}
+
+// Whether a contour picture of the selected objects shows the selection itself.
+static bool isSelectedContourShown()
+{
+    return gPictureKind == 4 && gDisplayScope == 1;
+}
+
+// Opens the mesh highlight: the pen and its OpenGL colour and width.
+static void beginMeshHighlight()
+{
+    beginHighlight();
+    setGlColourFromCode(gColourIndex);
+    setGlLineWidth(gLineWidth);
+}
+
+void drawSelectedSurfaceMeshHighlight(bool eraseFirst)
+{
+    if (isSelectedContourShown() || gEditMode != 14 || gMainViewWindow == kNoWindow)
+        return;
+    eraseOverlaysFirst(eraseFirst);
+    beginMeshHighlight();
     for (int s = 0; s < gSurfaceMeshCount; s++) {
-        if (gSurfaceMeshTable[s]->selected) {
-            repaintMainView();
-            return;
-        }
+        const SurfaceMeshRecord* mesh = gSurfaceMeshTable[s];
+        if (mesh->selected == 1 && isSurfaceMeshShown(mesh))
+            drawSurfaceMeshOutline(mesh);
     }
+    endHighlight();
 }
 
-void drawSelectedVolumeMeshHighlight(int16_t flag)
+void drawSelectedVolumeMeshHighlight(bool eraseFirst)
 {
-    (void)flag;
+    if (isSelectedContourShown() || gEditMode != 15 || gMainViewWindow == kNoWindow)
+        return;
+    eraseOverlaysFirst(eraseFirst);
+    beginMeshHighlight();
     for (int v = 0; v < gVolumeMeshCount; v++) {
-        if (gVolumeMeshTable[v]->selected) {
-            repaintMainView();
-            return;
-        }
+        const VolumeMeshRecord* volume = gVolumeMeshTable[v];
+        if (volume->selected == 1 && isVolumeMeshShown(volume))
+            drawVolumeMeshOutline(volume);
     }
+    endHighlight();
 }

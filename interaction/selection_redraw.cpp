@@ -4,12 +4,15 @@
 
 #include "core/defaults.h"
 #include "core/tables.h"
+#include "files/file_kinds.h"
 #include "interaction/edit_mode.h"
+#include "interaction/mesh_selection.h"
 #include "interaction/selection_highlight.h"
 #include "interaction/selection_state.h"
 #include "interaction/surface_selection_aid_state.h"
 #include "interaction/typed_object_number.h"
 #include "interaction/view_frames.h"
+#include "mesh/mesh_carving.h"
 #include "model/predicates.h"
 #include "model/region_select.h"
 #include "shell/coordinate_panels.h"
@@ -69,12 +72,19 @@ void toggleNodeSelection(NodeRecord* node)
     node->mark2 = isShiftHeld() && node->mark2 == 1 ? 0 : 1;
 }
 
+// An edge curve generated for a surface primitive: never selectable.
+static bool isPrimitiveEdgeCurve(const CurveRecord* curve)
+{
+    return (int8_t)curve->extraElementCount == -1;
+}
+
 void toggleCurveSelection(CurveRecord* curve)
 {
-    if (curve == nullptr || !isCurveVisibleActive(curve))
+    if (curve == nullptr || isPrimitiveEdgeCurve(curve) || !isCurveVisibleActive(curve))
         return;
     if (isShiftHeld() && curve->selected == 1) {
         curve->selected = 0;
+        curve->scratch = 0; // Redo selects it again
         return;
     }
     curve->selected = 1;
@@ -198,6 +208,7 @@ void selectAllCurves()
     }
     updatePickedCurveNumber();
     refreshInputPanelValues();
+    refreshCarvingSelection(1);
 }
 
 void selectAllElements()
@@ -228,36 +239,15 @@ void selectAllElements()
     refreshInputPanelValues();
 }
 
-// Number of the only selected surface (volume) mesh, 0 for none or several.
-static double onlySelectedSurfaceMeshNumber()
-{
-    int found = 0, first = -1;
-    for (int i = 0; i < gSurfaceMeshCount; i++)
-        if (gSurfaceMeshTable[i]->selected == 1 && ++found == 1)
-            first = i;
-    return found == 1 ? first + 1 : 0;
-}
-
-static double onlySelectedVolumeMeshNumber()
-{
-    int found = 0, first = -1;
-    for (int i = 0; i < gVolumeMeshCount; i++)
-        if (gVolumeMeshTable[i]->selected == 1 && ++found == 1)
-            first = i;
-    return found == 1 ? first + 1 : 0;
-}
-
 void selectAllSurfaceMeshes()
 {
     gLastOperationCode = gEditMode;
     for (int m = 0; m < gSurfaceMeshCount; m++)
         toggleSurfaceMeshSelection(gSurfaceMeshTable[m]);
-    if (isGlShadedPicture())
-        redrawModelView(-1, 0, 1);
-    else
-        drawSelectedSurfaceMeshHighlight(1);
+    redrawHighlight(drawSelectedSurfaceMeshHighlight);
+    refreshCarvingSelection(2);
     setSelectionFlags(gSurfaceMeshCount > 0);
-    gTypedObjectNumber = onlySelectedSurfaceMeshNumber();
+    updatePickedSurfaceMeshNumber();
     refreshInputPanelValues();
 }
 
@@ -266,17 +256,17 @@ void selectAllVolumeMeshes()
     gLastOperationCode = gEditMode;
     for (int v = 0; v < gVolumeMeshCount; v++)
         toggleVolumeMeshSelection(gVolumeMeshTable[v]);
-    if (isGlShadedPicture())
-        redrawModelView(-1, 0, 1);
-    else
-        drawSelectedVolumeMeshHighlight(1);
+    redrawHighlight(drawSelectedVolumeMeshHighlight);
+    refreshCarvingSelection(3);
     setSelectionFlags(gVolumeMeshCount > 0);
-    gTypedObjectNumber = onlySelectedVolumeMeshNumber();
+    updatePickedVolumeMeshNumber();
     refreshInputPanelValues();
 }
 
 void selectAllInCurrentMode()
 {
+    if (gFileDialogActive)
+        return;
     switch (gEditMode) {
     case 10: selectAllNodes(); break;
     case 11: selectAllCurves(); break;

@@ -5,6 +5,7 @@
 #include "core/tables.h"
 #include "core/memory.h"
 #include "interaction/edit_mode.h"
+#include "model/predicates.h"
 #include "model/regions.h"
 #include "attributes/stages.h"
 #include "mesh/mesh_command_state.h"
@@ -244,19 +245,27 @@ void saveAndClearElementSelection()
             saveAndClear(gVolumeMeshTable[v]->elements[e]);
 }
 
+// A shown selected mesh is unselected and remembered; every other mesh remembers nothing
+// (a hidden selected mesh keeps its selection).
 void saveAndClearSurfaceMeshSelection()
 {
     for (int m = 0; m < gSurfaceMeshCount; m++) {
-        gSurfaceMeshTable[m]->savedSelected = gSurfaceMeshTable[m]->selected;
-        gSurfaceMeshTable[m]->selected = 0;
+        SurfaceMeshRecord* mesh = gSurfaceMeshTable[m];
+        bool clear = mesh->selected == 1 && isSurfaceMeshShown(mesh);
+        mesh->savedSelected = clear ? 1 : 0;
+        if (clear)
+            mesh->selected = 0;
     }
 }
 
 void saveAndClearVolumeMeshSelection()
 {
     for (int v = 0; v < gVolumeMeshCount; v++) {
-        gVolumeMeshTable[v]->wasSelected = gVolumeMeshTable[v]->selected;
-        gVolumeMeshTable[v]->selected = 0;
+        VolumeMeshRecord* volume = gVolumeMeshTable[v];
+        bool clear = volume->selected == 1 && isVolumeMeshShown(volume);
+        volume->wasSelected = clear ? 1 : 0;
+        if (clear)
+            volume->selected = 0;
     }
 }
 

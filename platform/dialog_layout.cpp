@@ -132,9 +132,77 @@ static void setUnitsRect(PlatRect* rect, int32_t x, int32_t y, int32_t width, in
     rect->bottom = y + height;
 }
 
-// Lays the items out in dialog units into `units`; returns the client size in units.
+// Items laid out automatically, in order, fall into blocks that must stay together: an item
+// that overlaps the rows of the block so far joins it (a label and its field, an up-down and
+// its edit, a group box and what it holds). When the flow is taller than `maxBottom` (dialog
+// units; 0 for no limit), the blocks are dealt into columns side by side, each column as tall
+// as the limit allows, so that a long dialog still fits on the screen. Push buttons and items
+// with rectangles of their own are left out; the template keeps its one column when it
+// places any item itself.
+static void wrapIntoColumns(const PlatDialogTemplate* dialogTemplate, PlatRect* units,
+                            int32_t maxBottom)
+{
+    int count = dialogTemplate->itemCount;
+    const PlatDialogItem* items = dialogTemplate->items;
+    int32_t flowBottom = 0;
+    for (int i = 0; i < count; i++) {
+        if (hasRect(&items[i]))
+            return;
+        if (kindOfItem(&items[i]) != kLayoutPushButton && units[i].bottom > flowBottom)
+            flowBottom = units[i].bottom;
+    }
+    if (maxBottom <= 0 || flowBottom <= maxBottom)
+        return;
+    int32_t columnLeft = kMargin;   // left edge of the column being filled
+    int32_t columnRight = kMargin;  // right edge of what it holds
+    int32_t columnShift = 0;        // how far up the blocks of this column move
+    int32_t columnTop = kMargin;    // flow top of the column
+    int i = 0;
+    while (i < count) {
+        if (kindOfItem(&items[i]) == kLayoutPushButton) {
+            i++;
+            continue;
+        }
+        // The block starting at item i.
+        int32_t top = units[i].top, bottom = units[i].bottom, left = units[i].left, right = units[i].right;
+        int end = i + 1;
+        while (end < count && (kindOfItem(&items[end]) == kLayoutPushButton || units[end].top < bottom)) {
+            if (kindOfItem(&items[end]) != kLayoutPushButton) {
+                if (units[end].bottom > bottom)
+                    bottom = units[end].bottom;
+                if (units[end].left < left)
+                    left = units[end].left;
+                if (units[end].right > right)
+                    right = units[end].right;
+            }
+            end++;
+        }
+        // A block that would pass the limit starts the next column (unless it is the
+        // column's first).
+        if (top - columnShift > columnTop && bottom - columnShift > maxBottom) {
+            columnLeft = columnRight + 3 * kMargin;
+            columnShift = top - kMargin;
+            columnTop = kMargin;
+        }
+        int32_t dx = columnLeft - kMargin, dy = -columnShift;
+        for (int k = i; k < end; k++) {
+            if (kindOfItem(&items[k]) == kLayoutPushButton)
+                continue;
+            units[k].left += dx;
+            units[k].right += dx;
+            units[k].top += dy;
+            units[k].bottom += dy;
+        }
+        if (right + dx > columnRight)
+            columnRight = right + dx;
+        i = end;
+    }
+}
+
+// Lays the items out in dialog units into `units`; returns the client size in units. The
+// flow wraps into columns past `maxBottom` (0: never).
 static void layoutInUnits(const PlatDialogTemplate* dialogTemplate, PlatRect* units,
-                          int32_t* clientWidth, int32_t* clientHeight)
+                          int32_t maxBottom, int32_t* clientWidth, int32_t* clientHeight)
 {
     int count = dialogTemplate->itemCount;
     const PlatDialogItem* items = dialogTemplate->items;
@@ -227,6 +295,9 @@ static void layoutInUnits(const PlatDialogTemplate* dialogTemplate, PlatRect* un
         if (units[group].bottom < units[group].top + kGroupTop)
             units[group].bottom = units[group].top + kGroupTop;
     }
+    wrapIntoColumns(dialogTemplate, units, maxBottom);
+    right = 0;
+    bottom = 0;
     for (int i = 0; i < count; i++) {
         if (!hasRect(&items[i]) && kindOfItem(&items[i]) == kLayoutPushButton)
             continue;
@@ -276,7 +347,12 @@ void layoutDialogItems(const PlatDialogTemplate* dialogTemplate, int32_t baseUni
     int count = dialogTemplate->itemCount > 0 ? dialogTemplate->itemCount : 0;
     for (int i = 0; i < count; i++)
         rects[i] = PlatRect{0, 0, 0, 0};
-    layoutInUnits(dialogTemplate, rects, &width, &height);
+    // The client area may take most of the screen's height: the caption, the frame and a
+    // margin for the desktop's own bars stay free.
+    int32_t screenHeight = platGetSystemMetric(kSmCyScreen);
+    int32_t freePixels = screenHeight - platGetSystemMetric(kSmCyCaption) - 2 * platGetSystemMetric(kSmCyDlgFrame) - 60;
+    int32_t maxBottom = baseUnitY > 0 && freePixels > 0 ? freePixels * 8 / baseUnitY - kButtonHeight - kRowGap - 3 - kMargin : 0;
+    layoutInUnits(dialogTemplate, rects, maxBottom, &width, &height);
     for (int i = 0; i < count; i++) {
         rects[i].left = dialogUnitsToPixelsX(rects[i].left, baseUnitX);
         rects[i].right = dialogUnitsToPixelsX(rects[i].right, baseUnitX);

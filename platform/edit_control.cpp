@@ -234,9 +234,11 @@ static int singleLineLength(const char* insert, int length)
     return length;
 }
 
-// Replaces the selection with `length` bytes of `insert` (cut to the limit, to one line
-// and, without sideways scrolling, to what fits), puts the caret after it and notifies.
-// Returns 1 when the text changed.
+// Replaces the selection with `length` bytes of `insert` (cut to the limit, with
+// EN_MAXTEXT to the parent first; to one line; and, without sideways scrolling, to what
+// fits), puts the caret after it and notifies. The limit binds the user's typing, pasting
+// and the replace-selection message only: the set-text message stores any length, and
+// reading gives the whole text. Returns 1 when the text changed.
 static int replaceSelection(WindowHandle window, const char* insert, int length)
 {
     PlatWindow* record;
@@ -247,8 +249,14 @@ static int replaceSelection(WindowHandle window, const char* insert, int length)
     int oldLength = textLengthOf(record);
     length = singleLineLength(insert, length);
     int room = state->limit - (oldLength - (end - start));
-    if (length > room)
+    if (length > 0 && length > room) {
+        // More than the limit leaves room for: the parent hears of it first, then only
+        // what fits goes in (a typed character past the limit is refused outright).
+        platNotifyParentCommand(window, kEnMaxText);
+        if (!platIsWindow(window))
+            return 0;
         length = room > 0 ? clampPosition(insert, room, room) : 0;
+    }
     if (length == 0 && start == end)
         return 0;
     char* text = (char*)malloc((size_t)(oldLength - (end - start) + length + 1));
@@ -607,6 +615,8 @@ static intptr_t editProcedure(WindowHandle window, uint32_t message, uintptr_t w
     case kEmLimitText:
         state->limit = wParam == 0 || wParam > 0x7FFFFFFE ? 0x7FFFFFFE : (int)wParam;
         return 0;
+    case kEmGetLimitText:
+        return state->limit;
     case kMsgCut:
         if (copySelection(window))
             replaceSelection(window, "", 0);

@@ -14,7 +14,11 @@ const uint32_t kEsAutoHScroll = 0x0080;   // the text scrolls sideways to follow
 const uint32_t kEmGetSel = 0x00B0;        // -> MAKELONG(start, end); wParam/lParam uint32_t*
 const uint32_t kEmSetSel = 0x00B1;        // wParam anchor, lParam caret; (0,-1) all, (-1,x) none
 const uint32_t kEmReplaceSel = 0x00C2;    // lParam text replacing the selection
-const uint32_t kEmLimitText = 0x00C5;     // wParam most characters (0: the largest)
+const uint32_t kEmLimitText = 0x00C5;     // wParam most characters typed (0: the largest); 30000 until set
+const uint32_t kEmGetLimitText = 0x00D5;  // -> the most characters the user may type
+
+// Edit notifications (kEn*) besides those of platform/message.h.
+const int kEnMaxText = 0x0501;            // typing or pasting went past the limit; the excess was refused
 
 // Clipboard messages understood by edit fields (kMsg*).
 const uint32_t kMsgCut = 0x0300;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/input.h"
+#include "platform/menu_internal.h"
 #include "platform/queue_internal.h"
 #include "platform/window_internal.h"
 
@@ -276,6 +277,7 @@ void noteRetrievedInput(const PlatMessage* message)
     case kMsgLButtonDown: case kMsgLButtonDblClk: case kMsgNcLButtonDown:
     case kMsgNcLButtonDblClk:
         gSyncKeys[kVkLButton] |= 0x80;
+        cancelMenuKeysByMouse();
         break;
     case kMsgLButtonUp: case kMsgNcLButtonUp:
         gSyncKeys[kVkLButton] &= ~0x80;
@@ -283,6 +285,7 @@ void noteRetrievedInput(const PlatMessage* message)
     case kMsgRButtonDown: case kMsgRButtonDblClk: case kMsgNcRButtonDown:
     case kMsgNcRButtonDblClk:
         gSyncKeys[kVkRButton] |= 0x80;
+        cancelMenuKeysByMouse();
         break;
     case kMsgRButtonUp: case kMsgNcRButtonUp:
         gSyncKeys[kVkRButton] &= ~0x80;
@@ -290,6 +293,7 @@ void noteRetrievedInput(const PlatMessage* message)
     case kMsgMButtonDown: case kMsgMButtonDblClk: case kMsgNcMButtonDown:
     case kMsgNcMButtonDblClk:
         gSyncKeys[kVkMButton] |= 0x80;
+        cancelMenuKeysByMouse();
         break;
     case kMsgMButtonUp: case kMsgNcMButtonUp:
         gSyncKeys[kVkMButton] &= ~0x80;

@@ -24,6 +24,10 @@ const uint32_t kMfSeparator = 0x0800;  // a separator line
 const uint32_t kMfMouseSelect = 0x8000; // highlighted by the mouse (select message)
 // The select message's flags word when the menu closes (lParam 0).
 const uint32_t kMenuSelectClosed = 0xFFFF;
+// The system command of the menu keys: the default procedure sends it to the top-level
+// window for Alt alone or F10 (lParam 0: the first bar title is selected) and for Alt
+// with a character (lParam the character: the bar menu of that letter opens).
+const uintptr_t kScKeyMenu = 0xF100;
 
 // Popup tracking flags (kTpm*).
 const uint32_t kTpmLeftButton = 0x0000;  // the left button chooses
@@ -93,9 +97,14 @@ MenuHandle platGetMenu(WindowHandle window);
 bool platDrawMenuBar(WindowHandle window);
 // Screen rectangle of the bar item at the 0-based position; false when there is none.
 bool platGetMenuBarItemRect(WindowHandle window, int position, PlatRect* out);
-// Runs the bar for the default window procedure: a press on the bar row opens the menu
-// under the pointer; Alt alone or F10 highlights the first bar menu for the keys. 1 when
-// the message was the menu's.
+// Runs the bar for the default window procedure of any window, child windows included:
+// a press on the bar row opens the menu under the pointer; Alt pressed and released
+// alone, or F10 released, sends the menu-key system command (kScKeyMenu) to the window's
+// top-level window; Alt with a character sends it to the window with the character; the
+// system command, at last, runs the top-level window's bar from the keyboard: the first
+// title selected (no character), or the menu of the title whose mnemonic is the
+// character, else of the first title that begins with it. 1 when the message was the
+// menu's.
 int handleMenuBarMessage(WindowHandle window, uint32_t message, uintptr_t wParam,
                          intptr_t lParam);
 

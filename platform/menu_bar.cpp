@@ -1,7 +1,8 @@
 // The menu bar of a frame window: set on the window, laid out in the bar row of the
 // frame, drawn there in the desktop look, and run for the default window procedure
-// (a press on the bar, Alt or F10, Alt with a mnemonic). Called through
-// platform/menu.h by the shell and the default window procedure.
+// (a press on the bar; Alt alone, F10 and Alt with a character through the menu-key
+// system command, from child windows too). Called through platform/menu.h by the shell
+// and the default window procedure.
 #include <cstring>
 
 #include "platform/control_paint.h"
@@ -9,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/menu_internal.h"
 #include "platform/message.h"
+#include "platform/system.h"
 #include "platform/window.h"
 #include "platform/window_dc.h"
 
@@ -16,7 +18,6 @@
 
 static const int32_t kBarItemPadding = 7;     // space left and right of a bar title
 static const int kMaxBarItems = 64;           // bar items laid out (more are not shown)
-static WindowHandle gAltAloneWindow = kNoWindow; // Alt went down here with no other key yet
 
 // ================================ Text ================================
 
@@ -200,23 +201,53 @@ void detachMenuBar(PlatMenuRecord* bar)
 
 // ================================ Default handling ================================
 
-// Bar item whose title has the mnemonic character, -1 when none.
-static int findBarMnemonic(WindowHandle window, int character)
+// The keyboard's way into the bar, as the desktop's default procedure keeps it: Alt went
+// down with no other key since (released alone it selects the bar), or F10 went down.
+// One pair for the thread, whichever window had the keys.
+static int gAltAlone = 0;     // Alt pressed, nothing else yet
+static int gF10Pressed = 0;   // F10 pressed, not yet released
+
+void cancelMenuKeysByMouse()
 {
-    PlatMenuRecord* bar = findMenuRecord(platGetMenu(window));
-    if (!bar)
-        return -1;
-    return findMnemonicItem(bar, character);
+    gAltAlone = 0;
+    gF10Pressed = 0;
+}
+
+// The window whose bar the menu keys run: the window itself or its top-level ancestor.
+static WindowHandle menuKeyWindow(WindowHandle window)
+{
+    WindowHandle top = platGetAncestorTop(window);
+    return top != kNoWindow ? top : window;
+}
+
+// The menu-key system command reached the window: its top-level window's bar runs from
+// the keyboard. No character selects the first title; a character opens the title it
+// stands for (mnemonic, else first letter); a character that stands for no title beeps.
+static int runBarByKey(WindowHandle window, int character)
+{
+    WindowHandle top = menuKeyWindow(window);
+    PlatMenuRecord* bar = findMenuRecord(platGetMenu(top));
+    if (!bar || bar->count == 0)
+        return 0;
+    if (character == 0) {
+        trackMenuBar(top, 0, 0, 1);
+        return 1;
+    }
+    int item = findMenuItemByKey(bar, character, -1, nullptr);
+    if (item < 0) {
+        platBeep(kPlatBeepDefault);
+        return 1;
+    }
+    trackMenuBar(top, item, 1, 1);
+    return 1;
 }
 
 int handleMenuBarMessage(WindowHandle window, uint32_t message, uintptr_t wParam,
                          intptr_t lParam)
 {
-    if (!platGetMenu(window))
-        return 0;
     switch (message) {
     case kMsgNcLButtonDown: {
-        if (wParam != (uintptr_t)kHtMenu)
+        if (!platGetMenu(window) || wParam != (uintptr_t)kHtMenu)
             return 0;
         PlatPoint point = {platSignedLowWord(lParam), platSignedHighWord(lParam)};
         int item = menuBarItemAt(window, point);
@@ -225,32 +256,41 @@ int handleMenuBarMessage(WindowHandle window, uint32_t message, uintptr_t wParam
         return 1;
     }
     case kMsgSysKeyDown:
+    case kMsgKeyDown:
         if (wParam == (uintptr_t)kVkMenu) {
             if (!(lParam & (1 << 30)))   // not an auto-repeat
-                gAltAloneWindow = window;
+                gAltAlone = 1;
             return 0;
         }
-        gAltAloneWindow = kNoWindow;
-        if (wParam == (uintptr_t)(kVkF1 + 9)) {   // F10
-            trackMenuBar(window, 0, 0, 1);
+        gAltAlone = 0;
+        if (wParam == (uintptr_t)(kVkF1 + 9) && platGetKeyState(kVkShift) >= 0) {
+            gF10Pressed = 1;
             return 1;
         }
         return 0;
     case kMsgSysKeyUp:
-        if (wParam == (uintptr_t)kVkMenu && gAltAloneWindow == window) {
-            gAltAloneWindow = kNoWindow;
-            trackMenuBar(window, 0, 0, 1);
-            return 1;
-        }
-        return 0;
-    case kMsgSysChar: {
-        gAltAloneWindow = kNoWindow;
-        int item = findBarMnemonic(window, (int)wParam);
-        if (item < 0)
+    case kMsgKeyUp: {
+        int open = (wParam == (uintptr_t)kVkMenu && gAltAlone) ||
+                   (wParam == (uintptr_t)(kVkF1 + 9) && gF10Pressed);
+        gAltAlone = 0;
+        gF10Pressed = 0;
+        if (!open)
             return 0;
-        trackMenuBar(window, item, 1, 1);
+        platSendMessage(menuKeyWindow(window), kMsgSysCommand, kScKeyMenu, 0);
         return 1;
     }
+    case kMsgSysChar:
+        gAltAlone = 0;
+        // Alt with a character; Alt+Tab and Alt+Escape belong to the desktop.
+        if (!(lParam & (1 << 29)) || wParam == 0 || wParam == (uintptr_t)'\t' ||
+            wParam == 0x1B)
+            return 0;
+        platSendMessage(window, kMsgSysCommand, kScKeyMenu, (intptr_t)(wParam & 0xFF));
+        return 1;
+    case kMsgSysCommand:
+        if ((wParam & 0xFFF0) != kScKeyMenu)
+            return 0;
+        return runBarByKey(window, (int)(lParam & 0xFF));
     default:
         return 0;
     }

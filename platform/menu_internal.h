@@ -40,6 +40,9 @@ void detachMenuBar(PlatMenuRecord* bar);
 void paintMenuBar(WindowHandle window, int highlight);
 // Bar item under a screen point, -1 when none.
 int menuBarItemAt(WindowHandle window, PlatPoint screenPoint);
+// A mouse button went down: an Alt (or F10) already held no longer selects the bar when it
+// is released, as on the desktop (Alt with a click is a gesture of the window's own).
+void cancelMenuKeysByMouse();
 
 // Tracking (menu_tracking.cpp).
 // Runs the window's bar from the item: with `openPopup` its menu opens at once, else the
@@ -48,5 +51,9 @@ int menuBarItemAt(WindowHandle window, PlatPoint screenPoint);
 int32_t trackMenuBar(WindowHandle window, int barItem, int openPopup, int byKeyboard);
 // The bar item shown open or highlighted on the window by the running tracking, -1 none.
 int menuTrackingBarItem(WindowHandle window);
-// First item of the menu whose text marks `character` with "&" (any case), -1 none.
-int findMnemonicItem(const PlatMenuRecord* record, int character);
+// The item a typed character stands for (any case), as the desktop's menus take it: the
+// items whose mnemonic ("&") is the character, or when none has it, the items without a
+// mnemonic whose text begins with it. The search starts after item `from` (-1: at the
+// first) and wraps; separators never match. Returns the item found, -1 when none;
+// `unique` (may be null) is set when no other item matches.
+int findMenuItemByKey(const PlatMenuRecord* record, int character, int from, int* unique);

@@ -112,20 +112,57 @@ static bool isItemEnabled(const PlatMenuItem* item)
     return !(item->flags & (kMfGrayed | kMfDisabled | kMfSeparator));
 }
 
-int findMnemonicItem(const PlatMenuRecord* record, int character)
+// The mnemonic of an item text: the character after its first single "&" (upper case),
+// 0 when it has none. "&&" stands for an "&" of the text.
+static int mnemonicOf(const char* text)
 {
+    for (const char* p = text; p && *p && *p != '\t'; p++) {
+        if (*p != '&')
+            continue;
+        if (p[1] == '&') {
+            p++;
+            continue;
+        }
+        return p[1] ? toupper((unsigned char)p[1]) : 0;
+    }
+    return 0;
+}
+
+// The first character of an item text as shown (an "&&" shows one "&"), upper case.
+static int firstCharacterOf(const char* text)
+{
+    if (!text || !*text || *text == '\t')
+        return 0;
+    return toupper((unsigned char)text[0]);
+}
+
+int findMenuItemByKey(const PlatMenuRecord* record, int character, int from, int* unique)
+{
+    if (unique)
+        *unique = 0;
+    if (!record || record->count == 0 || character <= 0 || character > 0xFF)
+        return -1;
     int wanted = toupper(character & 0xFF);
-    for (int i = 0; record && i < record->count; i++) {
-        for (const char* p = record->items[i].text; *p && *p != '\t'; p++) {
-            if (*p != '&')
+    // Two passes: the marked mnemonics, then the first letters of unmarked items.
+    for (int pass = 0; pass < 2; pass++) {
+        int found = -1, matches = 0;
+        for (int k = 1; k <= record->count; k++) {
+            int i = ((from < 0 ? -1 : from) + k) % record->count;
+            const PlatMenuItem* item = &record->items[i];
+            if (item->flags & kMfSeparator)
                 continue;
-            if (p[1] == '&') {
-                p++;
+            int mnemonic = mnemonicOf(item->text);
+            int key = pass == 0 ? mnemonic : (mnemonic ? 0 : firstCharacterOf(item->text));
+            if (key != wanted)
                 continue;
-            }
-            if (toupper((unsigned char)p[1]) == wanted && p[1])
-                return i;
-            break;
+            if (found < 0)
+                found = i;
+            matches++;
+        }
+        if (found >= 0) {
+            if (unique)
+                *unique = matches == 1;
+            return found;
         }
     }
     return -1;
@@ -420,6 +457,19 @@ static void moveOnBar(MenuTracking* tracking, int step)
         openBarPopup(tracking);
 }
 
+// The character a key of the menu stands for: letters and digits are their own virtual
+// keys; other keys stand for none (0).
+static int characterOfMenuKey(int key)
+{
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        return key;
+    return 0;
+}
+
+// A key pressed while the menu runs: Escape closes one level (the last one ends the
+// menu), Alt and F10 end it, the arrows move (Left and Right between the bar's menus,
+// into and out of submenus), Return chooses the highlighted item and a letter the item
+// it stands for.
 static void handleMenuKey(MenuTracking* tracking, int key)
 {
     int top = tracking->levelCount - 1;
@@ -435,12 +485,14 @@ static void handleMenuKey(MenuTracking* tracking, int key)
         platEndModalLoop(&tracking->loop, 0);
     } else if (!record) {
         // Only the bar title is highlighted.
+        int title = findMenuItemByKey(findMenuRecord(tracking->bar), characterOfMenuKey(key),
+                                      -1, nullptr);
         if (key == kVkLeft || key == kVkRight)
             moveOnBar(tracking, key == kVkLeft ? -1 : 1);
         else if (key == kVkDown || key == kVkReturn || key == kVkUp)
             openBarPopup(tracking);
-        else if (findMnemonicItem(findMenuRecord(tracking->bar), key) >= 0) {
-            setBarItem(tracking, findMnemonicItem(findMenuRecord(tracking->bar), key));
+        else if (title >= 0) {
+            setBarItem(tracking, title);
             openBarPopup(tracking);
         }
     } else if (key == kVkUp || key == kVkDown) {
@@ -459,9 +511,14 @@ static void handleMenuKey(MenuTracking* tracking, int key)
         if (level->highlight >= 0)
             chooseItem(tracking, top, level->highlight);
     } else {
-        int item = findMnemonicItem(record, key);
-        if (item >= 0)
+        // A letter: the one item it stands for is chosen; among several the highlight
+        // moves to the next of them.
+        int unique = 0;
+        int item = findMenuItemByKey(record, characterOfMenuKey(key), level->highlight, &unique);
+        if (item >= 0 && unique)
             chooseItem(tracking, top, item);
+        else if (item >= 0)
+            setHighlight(tracking, top, item, 0);
     }
 }
 

@@ -218,9 +218,12 @@ static int takeInputMessage(PlatMessage* out, WindowHandle window, uint32_t firs
             return 1;
         }
         removeMessageAt(&gInputMessages, i);
+        // The key and button state follows every input message taken, also one a hook
+        // swallows: a release the keyboard hook keeps from its window still lets go of the
+        // key (else Tab or Return would stay held for GetKeyState ever after).
+        noteRetrievedInput(&message);
         if (hookSwallowsInput(&message))
             continue;
-        noteRetrievedInput(&message);
         if (message.hwnd && !platIsWindow(message.hwnd))
             continue;
         activateOnPress(&message);

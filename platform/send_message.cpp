@@ -131,10 +131,14 @@ intptr_t platDefWindowProc(WindowHandle window, uint32_t message, uintptr_t wPar
     case kMsgSysCommand:
         if ((wParam & 0xFFF0) == kScClose)
             platSendMessage(window, kMsgClose, 0, 0);
+        else
+            handleMenuBarMessage(window, message, wParam, lParam);   // the menu keys
         return 0;
+    case kMsgKeyDown:
+    case kMsgKeyUp:
     case kMsgSysKeyUp:
     case kMsgSysChar:
-        // Alt alone, and Alt with a mnemonic, open the menu bar.
+        // Alt alone, F10 and Alt with a character run the top-level window's menu bar.
         handleMenuBarMessage(window, message, wParam, lParam);
         return 0;
     case kMsgSysKeyDown:

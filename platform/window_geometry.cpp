@@ -3,6 +3,7 @@
 // top-level surface images. Called through window.h by the shell's placement helpers.
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/image.h"
 #include "platform/nonclient.h"
@@ -347,6 +348,56 @@ static void invalidateAfterResize(PlatWindow* record, int oldWidth, int oldHeigh
     }
 }
 
+// Marks the descendants in a screen rectangle for repainting: each visible child that
+// reaches into it gets that part of its client area (erased) and its frame repainted,
+// and so on down.
+static void invalidateDescendantsIn(WindowHandle window, const PlatRect* screenRect, int depth)
+{
+    PlatWindow* record = findWindowRecord(window);
+    if (!record || depth > 64)
+        return;
+    std::vector<WindowHandle> children(record->children.items,
+                                       record->children.items + record->children.count);
+    for (WindowHandle handle : children) {
+        PlatWindow* child = findWindowRecord(handle);
+        if (!child || !(child->style & kWsVisible))
+            continue;
+        PlatRect bounds, overlap, client, inClient;
+        getWindowScreenRect(child, &bounds);
+        if (!intersectWindowRects(&overlap, screenRect, &bounds))
+            continue;
+        getClientScreenRect(child, &client);
+        if (intersectWindowRects(&inClient, &overlap, &client)) {
+            PlatRect local = {inClient.left - client.left, inClient.top - client.top,
+                              inClient.right - client.left, inClient.bottom - client.top};
+            addUpdateRect(child, &local, 1);
+        }
+        platRedrawNonClient(handle);
+        invalidateDescendantsIn(handle, &overlap, depth + 1);
+    }
+}
+
+// A window that grew uncovers what its children had outside its old bounds (a top-level
+// window's image even starts there with the background only): the descendants in the
+// strips it grew by, at the right and at the bottom, are marked for repainting.
+static void invalidateUncoveredDescendants(WindowHandle window, const PlatRect* old)
+{
+    PlatWindow* record = findWindowRecord(window);
+    if (!record)
+        return;
+    PlatRect bounds;
+    getWindowScreenRect(record, &bounds);
+    int32_t oldWidth = old->right - old->left, oldHeight = old->bottom - old->top;
+    if (bounds.right - bounds.left > oldWidth) {
+        PlatRect strip = {bounds.left + oldWidth, bounds.top, bounds.right, bounds.bottom};
+        invalidateDescendantsIn(window, &strip, 0);
+    }
+    if (bounds.bottom - bounds.top > oldHeight) {
+        PlatRect strip = {bounds.left, bounds.top + oldHeight, bounds.right, bounds.bottom};
+        invalidateDescendantsIn(window, &strip, 0);
+    }
+}
+
 // Gives the window a new rectangle (parent client or screen coordinates): resizes the
 // surface, marks what must be repainted and, when asked, sends the size and move
 // messages for what changed.
@@ -382,6 +433,9 @@ void placeWindow(PlatWindow* record, const PlatRect* rect, int sendMessages, int
                    (old.bottom - old.top) != (record->rect.bottom - record->rect.top);
     if (redraw && (record->style & kWsVisible) && (reshaped || sized || (record->parent && moved)))
         platRedrawNonClient(window);
+    record = findWindowRecord(window);
+    if (record && redraw && (record->style & kWsVisible) && reshaped)
+        invalidateUncoveredDescendants(window, &old);
     record = findWindowRecord(window);
     if (!record || !sendMessages)
         return;

@@ -11,7 +11,7 @@ packages=(
   libmumps-seq-dev libopenblas-dev libopenblas0-openmp
   libtet1.5-dev libxlsxwriter-dev
   fonts-liberation2 poppler-utils
-  xvfb xauth libxtst6
+  xvfb xauth libxtst6 libx11-dev
 )
 
 missing=()

@@ -18,6 +18,7 @@
 #include "platform/edit_control.h"
 #include "platform/static_control.h"
 #include "platform/window.h"
+#include "post/input_panel_lettering.h"
 #include "post/input_panel_pictures.h"
 #include "post/section_sketch_state.h"
 #include "shell/dialog_items.h"
@@ -34,13 +35,25 @@ uint8_t gRelativeCoordinates = 0;      // absolute coordinates at start-up
 
 static WindowHandle gCoordinatePanelHost = kNoWindow; // the palette the controls were made on
 
+// The typed entry in progress: the value record its first typed change went into and the
+// values that record held before it, so that a refused entry gives them back. Null while
+// no entry is open (the program's own writes close it).
+static double* sEntryValues = nullptr;
+static double sEntryStart[3] = {0.0, 0.0, 0.0};
+
 // ---- Controls --------------------------------------------------------------------------
+
+// The palette that holds the controls: the one they were made on, else the tool palette.
+static WindowHandle panelHost()
+{
+    return gCoordinatePanelHost != kNoWindow ? gCoordinatePanelHost : gToolPaletteWindow;
+}
 
 static WindowHandle panelControl(int32_t id)
 {
-    if (gCoordinatePanelHost == kNoWindow)
+    if (panelHost() == kNoWindow)
         return kNoWindow;
-    return platGetDlgItem(gCoordinatePanelHost, id);
+    return platGetDlgItem(panelHost(), id);
 }
 
 static WindowHandle createField(WindowHandle palette, int32_t id, int32_t x, int32_t y)
@@ -48,7 +61,11 @@ static WindowHandle createField(WindowHandle palette, int32_t id, int32_t x, int
     WindowHandle field = platCreateWindow(0, kClassEdit, "",
                                           kWsChild | kWsVisible | kWsBorder | kEsAutoHScroll,
                                           x, y, 67, 16, palette, (uint32_t)id, nullptr);
+    if (field == kNoWindow)
+        return kNoWindow;
     setControlDialogFont(field);
+    // The user types no more than the field's reader takes whole.
+    platSendMessage(field, kEmLimitText, (uintptr_t)(kDialogTextSize - 1), 0);
     return field;
 }
 
@@ -67,6 +84,7 @@ int createCoordinatePanel(WindowHandle palette, bool extended)
     if (palette == kNoWindow)
         return 0;
     gCoordinatePanelHost = palette;
+    letterInputPanelPictures();
     int made = 0;
     for (int32_t i = 0; i < 3; i++) {
         int32_t x = extended ? 150 + 70 * i : 16;
@@ -121,6 +139,7 @@ void refreshCoordinateValues()
 {
     if (isSectionSketchActive())
         return;
+    sEntryValues = nullptr; // the fields show the program's values again
     for (int32_t i = 0; i < gInputFieldCount && i < 3; i++) {
         WindowHandle field = panelControl(kInputFieldFirst + i);
         if (showsUnpickedObject() || !gInputPanelValues)
@@ -228,19 +247,70 @@ void toggleCoordinateReference()
     selectFrameOfCurrentMode();
 }
 
-// Only the fields in use have a value behind them: the picked-object number is a single
+// The number of values behind the fields in use: the picked-object number is a single
 // value, so a second field never writes past it.
+static int32_t valuesInUse()
+{
+    if (!gInputPanelValues || gInputFieldCount <= 0)
+        return 0;
+    if (gInputPanelValues == &gTypedObjectNumber)
+        return 1;
+    return gInputFieldCount > 3 ? 3 : gInputFieldCount;
+}
+
+// Opens the typed entry on the values now behind the fields (once per entry).
+static void openTypedEntry()
+{
+    if (sEntryValues == gInputPanelValues)
+        return;
+    sEntryValues = gInputPanelValues;
+    for (int32_t i = 0; i < valuesInUse(); i++)
+        sEntryStart[i] = gInputPanelValues[i];
+}
+
 int storeCoordinateFieldEntry(int32_t id)
 {
     int32_t index = id - kInputFieldFirst;
-    if (index < 0 || index > 2 || index >= gInputFieldCount || !gInputPanelValues ||
-        gCoordinatePanelHost == kNoWindow)
-        return 0;
-    if (gInputPanelValues == &gTypedObjectNumber && index > 0)
+    if (index < 0 || index >= valuesInUse() || panelHost() == kNoWindow)
         return 0;
     double value = 0;
-    if (!getDialogItemNumber(gCoordinatePanelHost, id, &value))
+    if (!getDialogItemNumber(panelHost(), id, &value))
         return 0;
+    openTypedEntry();
     gInputPanelValues[index] = value;
     return 1;
+}
+
+// Gives the values back to what they were before the entry, shows them, and puts the
+// focus on the refused field with its text selected for typing over.
+static void refuseTypedEntry(int32_t refused)
+{
+    if (sEntryValues && sEntryValues == gInputPanelValues)
+        for (int32_t i = 0; i < valuesInUse(); i++)
+            gInputPanelValues[i] = sEntryStart[i];
+    showNotice(kInvalidNumberNotice);
+    refreshCoordinateValues();
+    WindowHandle field = panelControl(kInputFieldFirst + refused);
+    if (field != kNoWindow && platIsWindowVisible(field)) {
+        platSetFocus(field);
+        platSendMessage(field, kEmSetSel, 0, -1);
+    }
+}
+
+bool enterCoordinateFields()
+{
+    int32_t count = valuesInUse();
+    if (count == 0 || panelHost() == kNoWindow)
+        return false;
+    double typed[3];
+    for (int32_t i = 0; i < count; i++) {
+        if (!getDialogItemWholeNumber(panelHost(), kInputFieldFirst + i, &typed[i])) {
+            refuseTypedEntry(i);
+            return false;
+        }
+    }
+    for (int32_t i = 0; i < count; i++)
+        gInputPanelValues[i] = typed[i];
+    sEntryValues = nullptr;
+    return true;
 }

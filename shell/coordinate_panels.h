@@ -43,6 +43,13 @@ void reselectModeFrame();
 // and reshape modes and reselects the frame.
 void toggleCoordinateReference();
 // A field (61-63) sent a notification: its text is read as a real into element id - 61
-// of gInputPanelValues; an empty or out-of-range text leaves the value. Returns 1 when a
+// of gInputPanelValues; an empty or out-of-range text leaves the value. The first such
+// store opens a typed entry, which remembers the values from before it. Returns 1 when a
 // value was stored.
 int storeCoordinateFieldEntry(int32_t id);
+// Return in a field: every field in use must hold one number (nothing else) strictly
+// between -1e29 and 1e29; then all of them go into gInputPanelValues and the result is
+// true. Otherwise "Invalid numeric value." is shown, the values go back to what they were
+// before the entry, the fields show them and the refused field gets the focus with its
+// text selected; false.
+bool enterCoordinateFields();

@@ -196,28 +196,43 @@ bool getDialogItemText(WindowHandle dialog, int32_t item, char* buffer)
     return length > 0;
 }
 
-// Reads the text under the quiet flag into a scratch buffer.
-static void readItemTextQuietly(WindowHandle dialog, int32_t item, char* text)
+// Reads the text under the quiet flag into a kDialogTextSize scratch buffer. False when the
+// field holds more than the buffer takes: a number is never read from a cut text (a field
+// holding "1" and 300 zeros must not read as the 254 characters that fit).
+static bool readItemTextQuietly(WindowHandle dialog, int32_t item, char* text)
 {
     gQuietUpdate = 1;
+    WindowHandle control = platGetDlgItem(dialog, item);
+    int fullLength = control != kNoWindow ? platGetWindowTextLength(control) : 0;
     int length = platGetDlgItemText(dialog, item, text, kDialogTextSize);
     gQuietUpdate = 0;
     if (length <= 0)
         text[0] = '\0';
+    return fullLength < kDialogTextSize;
 }
 
 bool getDialogItemInt(WindowHandle dialog, int32_t item, int32_t* value)
 {
     char text[kDialogTextSize];
-    readItemTextQuietly(dialog, item, text);
+    if (!readItemTextQuietly(dialog, item, text))
+        return false;
     return parseDialogInt(text, value);
 }
 
 bool getDialogItemNumber(WindowHandle dialog, int32_t item, double* value)
 {
     char text[kDialogTextSize];
-    readItemTextQuietly(dialog, item, text);
+    if (!readItemTextQuietly(dialog, item, text))
+        return false;
     return parseDialogReal(text, value);
+}
+
+bool getDialogItemWholeNumber(WindowHandle dialog, int32_t item, double* value)
+{
+    char text[kDialogTextSize];
+    if (!readItemTextQuietly(dialog, item, text))
+        return false;
+    return parseDialogRealWhole(text, value);
 }
 
 bool isDialogCheckBoxOn(WindowHandle dialog, int32_t item)

@@ -22,6 +22,10 @@ const double kEmptyNumber = 1e99;
 // The item text buffer callers read into: 254 characters and a terminating zero.
 const int kDialogTextSize = 255;
 
+// The notice of a typed number that cannot be taken (letters, nothing, out of range, too
+// long) where the field has no notice of its own.
+const char* const kInvalidNumberNotice = "Invalid numeric value.";
+
 // Interface language codes of gUiLanguage.
 const int16_t kLanguageEnglish = 0;
 const int16_t kLanguageKorean = 1;
@@ -89,11 +93,18 @@ void refreshDialogItemPicture(WindowHandle dialog, int32_t item);
 // Copies the item text (at most 254 characters) into a kDialogTextSize buffer; true when
 // it is not empty. Not quiet.
 bool getDialogItemText(WindowHandle dialog, int32_t item, char* buffer);
-// True and *value stored when the text is a whole signed decimal integer.
+// True and *value stored when the text is a whole signed decimal integer. A text longer
+// than the read buffer (254 characters) is refused, never read cut.
 bool getDialogItemInt(WindowHandle dialog, int32_t item, int32_t* value);
 // True and *value stored when the text is not empty and reads strictly between -1e29 and
-// 1e29 (a text without a leading number reads 0).
+// 1e29 (a text without a leading number reads 0); a text longer than 254 characters is
+// refused.
 bool getDialogItemNumber(WindowHandle dialog, int32_t item, double* value);
+// The reader of a finished entry: true and *value stored only when the whole text is one
+// number strictly between -1e29 and 1e29 (no letters, nothing after the number, not
+// empty, not longer than 254 characters). The fields that tell the user about a refused
+// entry read with it.
+bool getDialogItemWholeNumber(WindowHandle dialog, int32_t item, double* value);
 // True when the check box is on or undetermined.
 bool isDialogCheckBoxOn(WindowHandle dialog, int32_t item);
 // An integer in low..high (both allowed) stored as 16 bits; false for a negative 16-bit

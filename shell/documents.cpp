@@ -17,6 +17,7 @@
 #include "core/defaults.h"
 #include "education/education_window_handles.h"
 #include "greenhouse/greenhouse_window_handles.h"
+#include "interaction/curve_division_menu.h"
 #include "interaction/edit_mode.h"
 #include "interaction/object_list_view_state.h"
 #include "platform/button.h"
@@ -59,6 +60,11 @@ bool runDocumentRoutine(DocumentRoutineSlot slot)
 {
     DocumentRoutine routine = gDocumentRoutines[slot];
     return routine ? routine() : false;
+}
+
+bool hasDocumentRoutine(DocumentRoutineSlot slot)
+{
+    return slot >= 0 && slot < kDocumentRoutineCount && gDocumentRoutines[slot] != nullptr;
 }
 
 // ==== The save question's template ==========================================================
@@ -195,6 +201,7 @@ static void closeDocumentWindows()
     closeDocumentWindow(&gPerformanceCurveWindow);
     closeDocumentWindow(&gSunshinePictureWindow);
     closeDocumentWindow(&gObjectListViewWindow);
+    closeCurveDivisionWindow();
     closePanelSlot(&gSecondToolPanel);
 }
 

@@ -52,9 +52,11 @@ enum DocumentRoutineSlot {
     kRunExcelExport,               // File > Save As Excel File
     kExportSiblingProject,         // File > Export
     kRunProjectSetupDialog,        // project set-up of the general and fluid modules; true when accepted
+    kRunNewProjectSetupDialog,     // the same for a new model (File > New); true when confirmed
     kRunUnsaturatedFlowProjectSetup, // ... of the unsaturated-flow module
     kRunPreprocessorModuleSetup,   // ... of the pre- and post-processor module
     kApplyProjectSetup,            // applies an accepted project set-up
+    kApplyNewProjectSetup,         // applies the confirmed set-up of a new model
     kRestoreSavedProjectSetup,     // puts back the settings of a cancelled set-up
     kRestoreUnsaturatedFlowSetup,  // ... of the unsaturated-flow module
     kRestorePreprocessorModuleSetup, // ... of the pre- and post-processor module
@@ -93,6 +95,8 @@ enum DocumentRoutineSlot {
 void setDocumentRoutine(DocumentRoutineSlot slot, DocumentRoutine routine);
 // Runs the routine of a slot; false when the slot is empty or the routine reports failure.
 bool runDocumentRoutine(DocumentRoutineSlot slot);
+// True when the slot holds a routine (its File command is in the program).
+bool hasDocumentRoutine(DocumentRoutineSlot slot);
 
 // ---- Menu handlers (by 1-based item position) --------------------------------------------
 

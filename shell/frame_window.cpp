@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "greenhouse/greenhouse_panel_handles.h"
 #include "interaction/edit_mode.h"
 #include "interaction/palette_commands.h"
 #include "platform/gdi.h"
@@ -20,6 +21,7 @@
 #include "shell/documents.h"
 #include "shell/fonts.h"
 #include "shell/keyboard_hook.h"
+#include "shell/menu_states.h"
 #include "shell/menus.h"
 #include "shell/message_pump.h"
 #include "shell/notices.h"
@@ -71,7 +73,8 @@ static void onFrameCreate(WindowHandle window)
 // ============================== Size ==============================
 
 // Keeps the model view's position and stretches its right and bottom edges to the frame's
-// client edges, places the corner panel, then redraws the view with the current picture.
+// client edges (less the greenhouse second panel below it, when open), places the corner
+// panel, then redraws the view with the current picture.
 static void fitMainViewToFrame()
 {
     PlatRect client;
@@ -80,6 +83,10 @@ static void fitMainViewToFrame()
     PlatRect view = readWindowBounds(gMainViewWindow);
     int32_t width = (view.right - view.left) + (client.right - view.right);
     int32_t height = (view.bottom - view.top) + (client.bottom - view.bottom);
+    if (gGreenhouseSecondPanel != kNoWindow) {
+        PlatRect panel = readWindowBounds(gGreenhouseSecondPanel);
+        height -= panel.bottom - panel.top;
+    }
     platSetWindowPos(gMainViewWindow, kHwndTop, 0, 0, width, height,
                      kSwpNoMove | kSwpNoZOrder | kSwpShowWindow);
     placeCornerPanelIfUsed();
@@ -174,6 +181,7 @@ intptr_t frameWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam
         return 0;
     case kMsgInitMenuPopup:
         gLastPopupMenu = (MenuHandle)wParam;
+        refreshMenusOnPopup(gLastPopupMenu);
         return 0;
     case kMsgCommand:
         onFrameCommand(wParam);

@@ -4,12 +4,16 @@
 // its result. Called by the cursor-shape update.
 #include "shell/hover_picking.h"
 
+#include "geometry/defining_point_input.h"
 #include "interaction/edit_mode.h"
 #include "interaction/hover_tip_options.h"
 #include "shell/coordinate_panels.h"
 #include "view/hover_marking_option.h"
 
-static HoverPickRoutine gHoverPickRoutines[kHoverPickSlotCount]; // installed by the picking services; null: nothing found
+// Installed by the picking services; null: nothing found. The drawing modes' hover snap
+// is in the program from the start.
+static HoverPickRoutine gHoverPickRoutines[kHoverPickSlotCount] = {hoverDrawingStep};
+static_assert(kHoverDrawingStep == 0, "the drawing modes' slot comes first");
 
 int installHoverPickRoutine(int slot, HoverPickRoutine routine)
 {

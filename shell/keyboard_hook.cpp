@@ -2,18 +2,35 @@
 // the focused window, the open panels and the current edit mode. Runs inside message
 // retrieval (the pump or a modal loop); none of its actions pumps keyboard messages, so
 // it is never re-entered by its own work.
+//
+// Design notes: a release acts only when its press was retrieved under the same modal loop
+// (or no loop). A key whose press closed a message box or dialog (Return, Escape) has its
+// release retrieved by the loop below; acting on it there would answer the box a second
+// time: Escape would play the view transition (whose notice the next Escape closes, and so
+// on), Return in a refused field would refuse it again. The routines of other subsystems
+// that some keys run are kept in slots, filled by those subsystems (see installBuilt...).
 #include <cstdlib>
 
+#include "core/defaults.h"
 #include "education/education_window_handles.h"
+#include "geometry/defining_point_input.h"
 #include "geometry/drawing_modes.h"
+#include "geometry/function_keys.h"
 #include "geometry/grid_subdivision.h"
+#include "interaction/edit_menu.h"
 #include "interaction/edit_mode.h"
-#include "interaction/typed_object_number.h"
+#include "interaction/object_numbers.h"
+#include "interaction/palette_commands.h"
 #include "platform/button.h"
 #include "platform/edit_control.h"
 #include "platform/input.h"
 #include "platform/message.h"
+#include "platform/modal.h"
 #include "platform/window.h"
+#include "post/custom_views.h"
+#include "post/diagram_kind_order.h"
+#include "post/modifier_key_options.h"
+#include "post/palette_field_entry.h"
 #include "shell/coordinate_panels.h"
 #include "shell/keyboard_hook.h"
 #include "shell/panel_windows.h"
@@ -27,13 +44,68 @@ const intptr_t kKeySwallowed = 1;   // the key ends here
 const intptr_t kKeyToWindow = 0;    // the key reaches its window without the rest of the chain
 const intptr_t kKeyReleasedBit = (intptr_t)1 << 31; // bit 31 of the key data: a release
 
+// The slots of the routines of other subsystems.
+static KeyDeleteRoutine sDeleteSelected = nullptr;
+static KeyStepRoutine sStepRoutines[kKeyStepCount] = {};
+static KeyDirectionRoutine sOpenSelectDialog = nullptr;
+static KeyDirectionRoutine sStepDiagramInfoCurve = nullptr;
+static WindowHandle* sDiagramInfoPanel = nullptr;
+
+// The modal loop in force when each key went down; sPressSeen marks the keys whose press
+// this hook saw.
+static const PlatModalLoop* sPressLoop[256] = {};
+static uint8_t sPressSeen[256] = {};
+
+int installKeyDeleteRoutine(KeyDeleteRoutine routine)
+{
+    sDeleteSelected = routine;
+    return 1;
+}
+
+int installKeyStepRoutine(int slot, KeyStepRoutine routine)
+{
+    if (slot < 0 || slot >= kKeyStepCount)
+        return 0;
+    sStepRoutines[slot] = routine;
+    return 1;
+}
+
+void installKeySelectDialogRoutine(KeyDirectionRoutine routine)
+{
+    sOpenSelectDialog = routine;
+}
+
+void installKeyDiagramInfoStep(WindowHandle* panelGlobal, KeyDirectionRoutine routine)
+{
+    sDiagramInfoPanel = panelGlobal;
+    sStepDiagramInfoCurve = routine;
+}
+
+// The routines built in the program, in their slots (once; a routine installed by hand
+// stays).
+static void installBuiltKeyRoutines()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    if (!sDeleteSelected)
+        sDeleteSelected = clearSelectedObjects;
+    const KeyStepRoutine steps[kKeyStepCount] = {stepToFirstObject, stepToLastObject,
+                                                 stepToPreviousObject, stepToNextObject};
+    for (int i = 0; i < kKeyStepCount; i++)
+        if (!sStepRoutines[i])
+            sStepRoutines[i] = steps[i];
+    installPaletteNumberSelection(pickObjectByNumber);
+}
+
 // ==== Windows the keys look at ============================================================
 
 // The edit window of the palette's number field `index` (0-based) that is in use;
 // kNoWindow past the fields in use or without a palette.
 static WindowHandle paletteFieldWindow(int index)
 {
-    if (gToolPaletteWindow == kNoWindow || index < 0 || index >= gInputFieldCount)
+    if (gToolPaletteWindow == kNoWindow || index < 0 || index >= gInputFieldCount || index > 2)
         return kNoWindow;
     return platGetDlgItem(gToolPaletteWindow, kInputFieldFirst + index);
 }
@@ -46,58 +118,57 @@ static int paletteFieldCount()
     return gInputFieldCount > 3 ? 3 : gInputFieldCount;
 }
 
-// Index of the window among the `count` windows given by `windowAt`, -1 when it is none
-// of them.
-static int indexOfField(WindowHandle window, int count, WindowHandle (*windowAt)(int))
+// Index of the focused window among the palette's fields in use, -1 when it is none.
+static int focusedPaletteField()
 {
-    if (window == kNoWindow)
+    WindowHandle focus = platGetFocus();
+    if (focus == kNoWindow)
         return -1;
-    for (int i = 0; i < count; i++)
-        if (windowAt(i) == window)
+    for (int i = 0; i < paletteFieldCount(); i++)
+        if (paletteFieldWindow(i) == focus)
             return i;
     return -1;
 }
 
-// ==== Key actions =========================================================================
-
-// Tab over a row of fields: the focus goes to the field after the focused one (the first
-// when the focus is in none of them, wrapping after the last) with its text all selected.
-static void cycleFieldFocus(int count, WindowHandle (*windowAt)(int))
+static bool isDrawingMode(int16_t mode)
 {
-    if (count <= 0)
-        return;
-    int current = indexOfField(platGetFocus(), count, windowAt);
-    WindowHandle next = windowAt((current + 1) % count);
-    if (next == kNoWindow)
-        return;
-    platSetFocus(next);
-    platSendMessage(next, kEmSetSel, 0, -1);
+    return (mode >= 1 && mode <= 9) || mode == kEditModeConstructPlaneDraw;
 }
 
+static bool isSelectionMode(int16_t mode)
+{
+    return (mode >= 10 && mode <= 18) || mode == kEditModeBaseCurvePick;
+}
+
+// ==== Key actions =========================================================================
+
+// Delete and Backspace in the model view delete what its mode has selected; the view never
+// sees them. Elsewhere they go on.
+static intptr_t handleDeleteKey(HookHandle hook, int code, uintptr_t key, intptr_t data)
+{
+    if (gMainViewWindow == kNoWindow || platGetFocus() != gMainViewWindow)
+        return platCallNextHook(hook, code, key, data);
+    if (sDeleteSelected)
+        sDeleteSelected();
+    return kKeySwallowed;
+}
+
+// Tab: with no tool panel open it moves the focus to the palette field after the focused
+// one (the first when the focus is in none of them, wrapping after the last) with its text
+// all selected. Always taken.
 static intptr_t handleTabKey()
 {
     if (gCurrentToolPanel != kNoWindow)
         return kKeySwallowed;
-    if (paletteFieldCount() > 0)
-        cycleFieldFocus(paletteFieldCount(), paletteFieldWindow);
-    return kKeySwallowed;
-}
-
-// Reads the text of every palette field in use as a double into the palette's values
-// (text that is not a number reads as its leading number, or 0).
-static void readPaletteFields()
-{
-    double* values = gInputPanelValues;
-    if (!values)
-        return;
-    // In the selection modes the fields show the one typed object number.
-    int count = values == &gTypedObjectNumber ? 1 : paletteFieldCount();
-    for (int i = 0; i < count; i++) {
-        char text[256];
-        text[0] = 0;
-        platGetWindowText(paletteFieldWindow(i), text, sizeof text);
-        values[i] = atof(text);
+    int count = paletteFieldCount();
+    if (count <= 0)
+        return kKeySwallowed;
+    WindowHandle next = paletteFieldWindow((focusedPaletteField() + 1) % count);
+    if (next != kNoWindow) {
+        platSetFocus(next);
+        platSendMessage(next, kEmSetSel, 0, -1);
     }
+    return kKeySwallowed;
 }
 
 // Return in an open tool panel presses its default button: the panel answers the
@@ -113,74 +184,167 @@ static void pressPanelDefaultButton(WindowHandle panel)
         platSendMessage(button, kBmClick, 0, 0);
 }
 
-// Return: in a palette number field it takes the typed values; with a tool panel open it
-// presses the panel's default button; the key never reaches a window.
+// Return: in a palette number field it takes the typed values (a refused entry is told and
+// changes nothing); with a tool panel open it presses the panel's default button;
+// otherwise it finishes the curve being drawn, or applies the values the fields hold. The
+// key never reaches a window.
 static intptr_t handleReturnKey()
 {
-    WindowHandle focus = platGetFocus();
-    if (indexOfField(focus, paletteFieldCount(), paletteFieldWindow) >= 0) {
-        readPaletteFields();
+    int field = focusedPaletteField();
+    if (field >= 0) {
+        if (enterCoordinateFields()) {
+            gEnteredFieldIndex = (int16_t)field;
+            applyPaletteFieldEntry();
+        }
         return kKeySwallowed;
     }
     if (gCurrentToolPanel != kNoWindow) {
         pressPanelDefaultButton(gCurrentToolPanel);
         return kKeySwallowed;
     }
-    if ((gEditMode >= 1 && gEditMode <= 5) || gEditMode == kEditModeConstructPlaneDraw)
-        finishCurveByKey(); // ends the curve being drawn
+    if (isDrawingMode(gEditMode) && gDefiningPointCount > 0)
+        finishCurveByKey();
+    else
+        applyPaletteFieldEntry();
     return kKeySwallowed;
 }
 
-// Space goes into a palette number field that has the focus; elsewhere it belongs to the
-// drawing step and no window sees it.
+// Space goes into a palette number field that has the focus; elsewhere it repeats the last
+// point of the drawing step and no window sees it.
 static intptr_t handleSpaceKey(HookHandle hook, int code, uintptr_t key, intptr_t data)
 {
-    if (indexOfField(platGetFocus(), paletteFieldCount(), paletteFieldWindow) >= 0)
+    if (focusedPaletteField() >= 0)
         return platCallNextHook(hook, code, key, data); // the field takes the space
+    repeatLastAcceptedPoint();
     return kKeySwallowed;
+}
+
+// Shift, Caps Lock and Num Lock over shown member diagrams switch their value labels
+// (Caps Lock only on); Ctrl over the section pictures switches their three options. The
+// key goes on in every case.
+static void handleModifierKey(int key)
+{
+    if (key == kVkControl) {
+        if (gDisplayScope < 2 || gDisplayScope > 4)
+            return;
+        for (uint8_t& option : gSectionDisplayOptions)
+            option = option ? 0 : 1;
+        redrawModelView(-1, 0, 0);
+        return;
+    }
+    if (!anyDiagramKindShown())
+        return;
+    gShowDiagramValues = key == kVkCapital ? 1 : (gShowDiagramValues ? 0 : 1);
+    redrawModelView(-1, 1, 0);
+}
+
+// The selection modes' keys: the mode's frame again, then Home, End, Left and Right step
+// through the objects by number; Up and Down step the Diagram Info curve when that panel
+// is open, else open the selection dialog (1 for Up).
+static void stepSelectionByKey(int key)
+{
+    runEditModeService(kSelectViewFrameForMode, gEditMode);
+    int slot = -1;
+    switch (key) {
+    case kVkHome: slot = kKeyStepFirst; break;
+    case kVkEnd: slot = kKeyStepLast; break;
+    case kVkLeft: slot = kKeyStepPrevious; break;
+    case kVkRight: slot = kKeyStepNext; break;
+    default: break;
+    }
+    if (slot >= 0) {
+        if (sStepRoutines[slot])
+            sStepRoutines[slot]();
+        return;
+    }
+    int16_t up = key == kVkUp ? 1 : 0;
+    bool diagramInfoOpen = sDiagramInfoPanel && *sDiagramInfoPanel != kNoWindow;
+    if (diagramInfoOpen && sStepDiagramInfoCurve)
+        sStepDiagramInfoCurve(up);
+    else if (!diagramInfoOpen && sOpenSelectDialog)
+        sOpenSelectDialog(up);
 }
 
 // End, Home and the arrows outside the greenhouse module. While the Shape Function or
 // the Eigen Modes window is open the keys belong to that window: they reach it without
-// the rest of the chain (its probe and eigenvector steps take them once those windows
-// handle keys). Otherwise the selection modes (10 to 18 and 91) step through the objects
-// and take the key.
+// the rest of the chain. In the drawing modes (not the surface mode 6) they take the hover
+// snap into the fields; in the selection modes they step through the objects.
 static intptr_t handleStepKey(HookHandle hook, int code, uintptr_t key, intptr_t data)
 {
     if (gShapeFunctionWindow != kNoWindow || gEigenModesWindow != kNoWindow)
         return kKeyToWindow;
-    int mode = gEditMode;
-    if ((mode >= 10 && mode <= 18) || mode == 91)
+    int16_t mode = gEditMode;
+    if ((mode >= 1 && mode <= 5) || (mode >= 7 && mode <= 9)) {
+        if (takeHoverSnapPoint())
+            return kKeySwallowed;
+        return platCallNextHook(hook, code, key, data);
+    }
+    if (isSelectionMode(mode)) {
+        stepSelectionByKey((int)key);
         return kKeySwallowed;
+    }
     return platCallNextHook(hook, code, key, data);
 }
 
-// F1 switches the grid subdivision option off, F2 to F12 switch it on.
+// F1 switches the grid subdivision option off, F2 to F12 switch it on; F1 to F11 then give
+// their number to the mode (F12 saves the view as a numbered bitmap once that exists).
 static void handleFunctionKeyRelease(int virtualKey)
 {
     gGridSubdivisionOn = virtualKey == kVkF1 ? 0 : 1;
+    if (virtualKey < kVkF12)
+        applyFunctionKey((int16_t)(virtualKey - kVkF1 + 1));
 }
 
-intptr_t keyboardHookProc(int code, uintptr_t virtualKey, intptr_t keyData)
+// The generic key of the left and right Shift and Ctrl keys.
+static int genericKey(int key)
 {
-    HookHandle hook = gKeyboardHook;
-    if (code != kHookCodeAction || !(keyData & kKeyReleasedBit))
-        return platCallNextHook(hook, code, virtualKey, keyData);
+    if (key == kVkLShift || key == kVkRShift)
+        return kVkShift;
+    if (key == kVkLControl || key == kVkRControl)
+        return kVkControl;
+    return key;
+}
 
-    int key = (int)virtualKey;
+// Notes a press; for a release, true when its press (if this hook saw it) was retrieved
+// under the modal loop in force now.
+static bool isOwnRelease(int key, bool released)
+{
+    if (key < 0 || key > 255)
+        return released;
+    const PlatModalLoop* loop = platGetCurrentModalLoop();
+    if (!released) {
+        sPressSeen[key] = 1;
+        sPressLoop[key] = loop;
+        return false;
+    }
+    bool own = !sPressSeen[key] || sPressLoop[key] == loop;
+    sPressSeen[key] = 0;
+    return own;
+}
+
+// The action of a released key; the hook's answer.
+static intptr_t actOnRelease(HookHandle hook, int code, uintptr_t virtualKey, intptr_t keyData)
+{
+    int key = genericKey((int)virtualKey);
     switch (key) {
     case kVkBack:
     case kVkDelete:
-        // In the model view these keys act on the selection; the view never sees them.
-        if (gMainViewWindow != kNoWindow && platGetFocus() == gMainViewWindow)
-            return kKeySwallowed;
-        break;
+        return handleDeleteKey(hook, code, virtualKey, keyData);
     case kVkTab:
         return handleTabKey();
     case kVkReturn:
         return handleReturnKey();
     case kVkSpace:
         return handleSpaceKey(hook, code, virtualKey, keyData);
+    case kVkShift:
+    case kVkCapital:
+    case kVkNumLock:
+    case kVkControl:
+        handleModifierKey(key);
+        break;
+    case kVkEscape:
+        playViewTransition();
+        break;
     case kVkEnd:
     case kVkHome:
     case kVkLeft:
@@ -188,7 +352,7 @@ intptr_t keyboardHookProc(int code, uintptr_t virtualKey, intptr_t keyData)
     case kVkRight:
     case kVkDown:
         if (isGreenhouseEdition())
-            break;
+            break; // the greenhouse views' stepping is not in the program; the key goes on
         return handleStepKey(hook, code, virtualKey, keyData);
     default:
         if (key >= kVkF1 && key <= kVkF12)
@@ -198,8 +362,21 @@ intptr_t keyboardHookProc(int code, uintptr_t virtualKey, intptr_t keyData)
     return platCallNextHook(hook, code, virtualKey, keyData);
 }
 
+intptr_t keyboardHookProc(int code, uintptr_t virtualKey, intptr_t keyData)
+{
+    HookHandle hook = gKeyboardHook;
+    if (code != kHookCodeAction)
+        return platCallNextHook(hook, code, virtualKey, keyData);
+    int key = genericKey((int)virtualKey);
+    bool released = (keyData & kKeyReleasedBit) != 0;
+    if (!isOwnRelease(key, released))
+        return platCallNextHook(hook, code, virtualKey, keyData);
+    return actOnRelease(hook, code, virtualKey, keyData);
+}
+
 HookHandle installKeyboardHook()
 {
+    installBuiltKeyRoutines();
     if (!gKeyboardHook)
         gKeyboardHook = platSetHook(kHookKeyboard, keyboardHookProc);
     return gKeyboardHook;

@@ -7,14 +7,35 @@
 #include <cstdint>
 
 #include "platform/message.h"
+#include "platform/types.h"
 
 extern HookHandle gKeyboardHook; // the installed keyboard hook; 0 before the frame exists
 
 // Installs keyboardHookProc at the head of the keyboard hook chain (once; a second call
-// keeps the first hook). Returns the hook handle, 0 when it could not be installed.
+// keeps the first hook), with the routines of the program in the slots below. Returns the
+// hook handle, 0 when it could not be installed.
 HookHandle installKeyboardHook();
 
 // The hook procedure: (code, virtual key, key data). Acts only on HC_ACTION with bit 31
-// of the key data set (a release). 1 swallows the key, 0 lets it reach its window without
-// the rest of the chain; anything else is the answer of the rest of the chain.
+// of the key data set (a release) whose press was retrieved under the same modal loop. 1
+// swallows the key, 0 lets it reach its window without the rest of the chain; anything
+// else is the answer of the rest of the chain.
 intptr_t keyboardHookProc(int code, uintptr_t virtualKey, intptr_t keyData);
+
+// ---- Routines of other subsystems that keys run ------------------------------------------
+
+// Delete and Backspace in the model view: deletes by the edit mode; true when deleted.
+typedef bool (*KeyDeleteRoutine)();
+// Home, End, Left and Right in the selection modes: the number steps.
+typedef void (*KeyStepRoutine)();
+enum KeyStepSlot { kKeyStepFirst, kKeyStepLast, kKeyStepPrevious, kKeyStepNext, kKeyStepCount };
+// Up and Down in the selection modes: 1 for Up, 0 for Down.
+typedef void (*KeyDirectionRoutine)(int16_t up);
+
+// Each replaces the routine of its slot (null empties it); 1, or 0 for a slot out of range.
+int installKeyDeleteRoutine(KeyDeleteRoutine routine);
+int installKeyStepRoutine(int slot, KeyStepRoutine routine);
+// Up and Down without the Diagram Info panel: the selection dialog of the mode.
+void installKeySelectDialogRoutine(KeyDirectionRoutine routine);
+// Up and Down while the panel whose handle global is given is open: its curve step.
+void installKeyDiagramInfoStep(WindowHandle* panelGlobal, KeyDirectionRoutine routine);

@@ -5,7 +5,10 @@
 // menu by its number.
 #include <cstring>
 
+#include "interaction/curve_division_menu.h"
 #include "platform/menu.h"
+#include "shell/documents.h"
+#include "shell/menu_states.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -144,8 +147,24 @@ static void appendToBar(MenuHandle menu, const char* title)
         platAppendMenu(gMenuBar, kMfPopup, menu, title);
 }
 
+// The document close's routine that disables the model menus of the module.
+static bool disableModelMenusRoutine()
+{
+    enableModelMenus(0);
+    return true;
+}
+
+// The same for the greenhouse module's menus.
+static bool disableGreenhouseMenusRoutine()
+{
+    enableGreenhouseMenus(0);
+    return true;
+}
+
 // The frame menu bar of every module but the greenhouse one: File, Edit, View, Render,
-// Divide, Mesh, Assign, Solve, Postpro and Help.
+// Divide, Mesh, Assign, Solve, Postpro and Help. The Divide menu gets its items from the
+// division lists; the model menus start disabled (no document yet) and follow the
+// document from then on.
 void buildMenuBar()
 {
     gMenuBar = platCreateMenu();
@@ -182,6 +201,11 @@ void buildMenuBar()
     appendToBar(gHelpMenu, "Help");
     if (gFrameWindow != kNoWindow)
         platSetMenu(gFrameWindow, gMenuBar);
+    setDivisionDefaults();
+    buildDivideMenu();
+    setDocumentRoutine(kDisableModelMenus, disableModelMenusRoutine);
+    refreshMenusForModule();
+    enableModelMenus(0);
 }
 
 // The greenhouse module's bar: File, View, Graphic, Solve, Diagram, 3D Data and Help, in
@@ -231,6 +255,8 @@ void buildGreenhouseMenuBar()
     if (gFrameWindow != kNoWindow)
         platSetMenu(gFrameWindow, gMenuBar);
     enableMenuItemAt(gGraphicMenu, 22);
+    setDocumentRoutine(kDisableGreenhouseMenus, disableGreenhouseMenusRoutine);
+    enableGreenhouseMenus(0);
 }
 
 // Destroys the bar with the menus in it, then every other menu the table built (mode

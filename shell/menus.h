@@ -141,3 +141,20 @@ void dispatchMenuItem(int16_t menuNumber, int16_t position, uint8_t fromMenu);
 // gives null; `hasRow` (when given) tells which.
 MenuCommandHandler setMenuCommandHandler(int16_t menuNumber, MenuCommandHandler handler,
                                          int* hasRow = nullptr);
+
+// ---- Which commands are in the program ---------------------------------------------------
+// The dispatch rows are the one record of the built commands: a row whose handler is null
+// belongs to a subsystem that is not in the program, and a row may name a test of the
+// positions its handler serves. The menu states grey every item this record calls unbuilt,
+// so building a command only touches its row (or its handler's test).
+
+// A test of a menu's handler: true when the item at the 1-based position runs a command.
+typedef bool (*MenuItemBuiltTest)(int16_t position);
+
+// True when choosing the item at the 1-based position of menu `number` reaches a command of
+// the program: the number's row has a handler and its test (when it has one) accepts the
+// position. An item that opens a submenu counts as built when some item of the submenu is.
+bool isMenuCommandBuilt(int16_t number, int16_t position);
+// True when some item of the menu with the number is built (a menu whose items are made at
+// run time: when its row has a handler).
+bool hasBuiltMenuCommand(int16_t number);

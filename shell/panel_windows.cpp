@@ -66,11 +66,25 @@ static PanelExtent getPanelExtent(WindowHandle panel)
     return PanelExtent{bounds.right - bounds.left, bounds.bottom - bounds.top, bounds.top};
 }
 
+// The owner whose client area the rules measure: the main view for every panel opened
+// here. The window system makes a top-level window the owner of a panel created with the
+// main view as owner (the frame, since only top-level windows own others), and the
+// frame's client area holds the main view's scroll bars: a panel at the frame's right
+// edge would cover them. A panel owned by another window is measured by its owner.
+static WindowHandle getRuleOwner(WindowHandle panel)
+{
+    WindowHandle owner = platGetOwner(panel);
+    if (gMainViewWindow != kNoWindow &&
+        (owner == gMainViewWindow || owner == platGetAncestorTop(gMainViewWindow)))
+        return gMainViewWindow;
+    return owner;
+}
+
 // The client size of the panel's owner (the main view for every panel opened here).
 static PlatRect getOwnerClientRect(WindowHandle panel)
 {
     PlatRect client = {0, 0, 0, 0};
-    WindowHandle owner = platGetOwner(panel);
+    WindowHandle owner = getRuleOwner(panel);
     if (owner != kNoWindow)
         platGetClientRect(owner, &client);
     return client;
@@ -111,7 +125,7 @@ static PlatPoint getRulePoint(WindowHandle panel, PlacementRule rule, int16_t ro
         break;
     case kRuleViewTopRight: {
         PlatPoint corner = {owner.right, owner.top};
-        WindowHandle ownerWindow = platGetOwner(panel);
+        WindowHandle ownerWindow = getRuleOwner(panel);
         if (ownerWindow != kNoWindow)
             platClientToScreen(ownerWindow, &corner);
         point = PlatPoint{corner.x - extent.width, corner.y - 50};

@@ -26,6 +26,7 @@
 #include "shell/menus.h"
 #include "shell/message_pump.h"
 #include "shell/points_keys.h"
+#include "shell/recent_files.h"
 #include "shell/shell.h"
 #include "shell/tool_palettes.h"
 #include "shell/view_windows.h"
@@ -33,6 +34,7 @@
 #include "view/drawing_pens.h"
 #include "view/light_settings.h"
 #include "view/screen_preferences.h"
+#include "view/view_menu.h"
 
 // ============================== Start-up globals ==============================
 
@@ -219,6 +221,7 @@ static void openCommandLineDocument(const char* commandLine)
 // slots, then the menus.
 static void shutDownApplication()
 {
+    freeModelContents();
     closeLogFiles();
     deleteSlotPensBrushes();
     destroyAllMenus();
@@ -236,10 +239,15 @@ void initApplicationState()
     loadCursorSet();
     createButtonFaceBrush();
     createMainToolPalette();
+    // The document commands go into their slots before the bar is built, so that the bar
+    // counts their items as built.
+    installModelFileCommands();
     if (isGreenhouseEdition())
         buildGreenhouseMenuBar();
     else
         buildMenuBar();
+    showRecentFilesFromLastRun();
+    resetViewMenuState();
     setRecordSizes();
     initWideOpenRect();
     initGrowLimitRect();
@@ -250,7 +258,6 @@ void initApplicationState()
     clearModelState();
     resetToolButtonPictures();
     recordStartupFolder();
-    installModelFileCommands();
 }
 
 // ============================== Entry ==============================

@@ -510,9 +510,14 @@ void placeCornerPanelIfUsed()
     int32_t x = frame.right;
     if (x + width > screenWidth())
         x = screenWidth() - width;
-    int32_t y = frame.bottom - 23 - height;
+    PlatPoint place = {x, frame.bottom - 23 - height};
+    // The floating panel of the extended layout is a child of the main view: its position
+    // is given in the view's client coordinates.
+    WindowHandle parent = platGetParent(gCornerPanel);
+    if ((platGetWindowLong(gCornerPanel, kGwlStyle) & kWsChild) && parent != kNoWindow)
+        platScreenToClient(parent, &place);
     platShowWindow(gCornerPanel, kSwShowNa);
-    platMoveWindow(gCornerPanel, x, y, width, height, 1);
+    platMoveWindow(gCornerPanel, place.x, place.y, width, height, 1);
 }
 
 void placeCornerPanel()

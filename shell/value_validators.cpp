@@ -65,3 +65,28 @@ bool parseDialogReal(const char* text, double* value)
     *value = read;
     return true;
 }
+
+static bool isFieldBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The conversion must start at the text's first non-blank and end at its last one, so that
+// "12abc" or "1e3 x" are not taken for the number they begin with.
+bool parseDialogRealWhole(const char* text, double* value)
+{
+    if (!text)
+        return false;
+    char* end = nullptr;
+    double read = platStrtod(text, &end);
+    if (!end || end == text)
+        return false; // nothing that reads as a number
+    while (isFieldBlank(*end))
+        end++;
+    if (*end != '\0')
+        return false;
+    if (!(read > -kRealReadLimit && read < kRealReadLimit))
+        return false;
+    *value = read;
+    return true;
+}

@@ -23,3 +23,8 @@ double parseDialogRealPrefix(const char* text);
 // The real-field rule: fails for an empty text or a value not strictly between -1e29 and
 // 1e29; otherwise true with *value set.
 bool parseDialogReal(const char* text, double* value);
+// The real-field rule for a finished entry: the text must be one decimal real and nothing
+// else (blanks around it allowed), strictly between -1e29 and 1e29. Fails for an empty
+// text, letters, a number followed by anything, and values out of range; *value untouched
+// then.
+bool parseDialogRealWhole(const char* text, double* value);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include "platform/qt/qt_drawing.h"
 #include "platform/qt/qt_screen.h"
@@ -17,7 +18,14 @@ bool gPlatformSet = false;            // this file set QT_QPA_PLATFORM
 QByteArray gPlatformBefore;           // its value before (empty: unset)
 bool gPlatformWasSet = false;         // it was set before
 
-// Tries an X connection through the X client library, loaded only for the probe.
+const int kProbeTries = 5;                   // connection attempts of one probe
+const unsigned kProbePauseMicroseconds = 20000; // pause between them, and before Qt connects
+const char* gProbedPlatform = nullptr;       // the platform the probe found (once found)
+QByteArray gProbedDisplay;                   // DISPLAY and WAYLAND_DISPLAY it was found for
+
+// Tries an X connection through the X client library, loaded only for the probe. An X
+// server may refuse a connection made right after another one closed, so a refused
+// connection is tried again after a short pause.
 int canOpenX11Display()
 {
     void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
@@ -30,7 +38,10 @@ int canOpenX11Display()
     HasErrorFn hasError = (HasErrorFn)dlsym(library, "xcb_connection_has_error");
     DisconnectFn disconnect = (DisconnectFn)dlsym(library, "xcb_disconnect");
     int ok = 0;
-    if (connect && hasError && disconnect) {
+    for (int attempt = 0; connect && hasError && disconnect && !ok && attempt < kProbeTries;
+         attempt++) {
+        if (attempt > 0)
+            usleep(kProbePauseMicroseconds);
         int screen = 0;
         void* connection = connect(nullptr, &screen);
         if (connection) {
@@ -71,14 +82,21 @@ bool hasEnvironment(const char* name)
 }
 
 // The Qt platform plugin for the display found: X11 first, since windows there can be
-// placed where the layer puts them and the cursor can be moved.
+// placed where the layer puts them and the cursor can be moved. A display found once is
+// not probed again while the environment names the same one (the choice of the
+// back-end probes right before the start).
 const char* displayPlatform()
 {
+    QByteArray named = qgetenv("DISPLAY") + '\n' + qgetenv("WAYLAND_DISPLAY");
+    if (gProbedPlatform && named == gProbedDisplay)
+        return gProbedPlatform;
+    gProbedPlatform = nullptr;
     if (hasEnvironment("DISPLAY") && canOpenX11Display())
-        return "xcb";
-    if (hasEnvironment("WAYLAND_DISPLAY") && canOpenWaylandDisplay())
-        return "wayland";
-    return nullptr;
+        gProbedPlatform = "xcb";
+    else if (hasEnvironment("WAYLAND_DISPLAY") && canOpenWaylandDisplay())
+        gProbedPlatform = "wayland";
+    gProbedDisplay = named;
+    return gProbedPlatform;
 }
 
 } // namespace
@@ -109,6 +127,8 @@ int qtStartScreenApplication()
         gPlatformSet = true;
         setenv("QT_QPA_PLATFORM", platform, 1);
     }
+    // Qt's own connection follows the probe's: the pause keeps the server from refusing it.
+    usleep(kProbePauseMicroseconds);
     if (!ensureQtGuiApplication()) {
         qtStopScreenApplication();
         return 0;
@@ -120,6 +140,7 @@ int qtStartScreenApplication()
 void qtStopScreenApplication()
 {
     closeQtApplication();
+    gProbedPlatform = nullptr;   // a later start looks at the environment again
     if (gPlatformSet) {
         if (gPlatformWasSet)
             setenv("QT_QPA_PLATFORM", gPlatformBefore.constData(), 1);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "platform/gdi.h"
 #include "platform/qt/qt_print.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/window.h"
@@ -30,6 +31,8 @@ const uint64_t kScanPace = 40;         // ms between looks for drawing nobody re
                                        // (windows that keep their context never release it)
 const uint64_t kLongestWait = 100;     // ms a wait blocks before looking around again
 const unsigned long kIdleSleepMicroseconds = 1000; // pause of a poll that found nothing
+PlatDeviceCaps gCapsBefore;            // the display's capabilities before the start
+bool gCapsSaved = false;               // gCapsBefore holds them
 
 uint64_t nowScreen()
 {
@@ -61,6 +64,44 @@ void carryOutRequests()
     gApplyingRequests = false;
 }
 
+// The layer's screen becomes the work area of the desktop's primary screen, in
+// device-independent pixels: the display's size and depth (what the program reads as
+// the screen), the metrics' screen size, and the desktop point of the layer's origin.
+// The display's capabilities before are kept for the stop.
+void adoptDesktopWorkArea()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect area = screen->availableGeometry();
+    if (area.isEmpty())
+        area = screen->geometry();
+    gDesktopOrigin = PlatPoint{area.left(), area.top()};
+    gDesktopWorkArea = PlatRect{area.left(), area.top(), area.left() + area.width(),
+                                area.top() + area.height()};
+    PlatMetrics metrics;
+    platGetMetricsProfile(&metrics);
+    metrics.screenWidth = area.width();
+    metrics.screenHeight = area.height();
+    platSetMetricsProfile(&metrics);
+    platGetScreenCaps(&gCapsBefore);
+    gCapsSaved = true;
+    // True colour displays are reported at 32 bits, the depth of the window surfaces.
+    int depth = screen->depth() >= 24 ? 32 : screen->depth();
+    platSetScreenProfile(area.width(), area.height(), depth);
+}
+
+// Gives the display's capabilities back as they were before the start.
+void restoreDisplayCaps()
+{
+    if (gCapsSaved)
+        platSetScreenProfile(gCapsBefore.values[kCapsHorzRes], gCapsBefore.values[kCapsVertRes],
+                             gCapsBefore.values[kCapsBitsPixel]);
+    gCapsSaved = false;
+    gDesktopOrigin = PlatPoint{0, 0};
+    gDesktopWorkArea = PlatRect{0, 0, 0, 0};
+}
+
 int startScreen()
 {
     if (!qtStartScreenApplication())
@@ -69,14 +110,7 @@ int startScreen()
     gClockStarted = true;
     gLastPresent = 0;
     gDrawnPending = false;
-    // The layer's screen is the desktop's primary screen, in device-independent pixels.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        PlatMetrics metrics;
-        platGetMetricsProfile(&metrics);
-        metrics.screenWidth = screen->geometry().width();
-        metrics.screenHeight = screen->geometry().height();
-        platSetMetricsProfile(&metrics);
-    }
+    adoptDesktopWorkArea();
     startClipboardMirror();
     installQtCommonDialogs();
     gStateConnection = QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged,
@@ -94,6 +128,7 @@ void stopScreen()
     stopClipboardMirror();
     qtSetPrinterOutput(nullptr);   // the printer chosen on screen goes with its application
     resetScreenInput();
+    restoreDisplayCaps();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     gClockStarted = false;
     // The display connection goes now, while everything Qt's clean-up uses still lives
@@ -140,7 +175,7 @@ int waitScreen(uint64_t nextTimerDue)
 
 void cursorMovedScreen(int32_t x, int32_t y)
 {
-    QCursor::setPos(x, y);
+    QCursor::setPos(x + gDesktopOrigin.x, y + gDesktopOrigin.y);
 }
 
 void windowChangedScreen(WindowHandle window, int change)
@@ -153,6 +188,15 @@ void windowChangedScreen(WindowHandle window, int change)
 }
 
 } // namespace
+
+PlatPoint gDesktopOrigin = {0, 0};
+PlatRect gDesktopWorkArea = {0, 0, 0, 0};
+
+void qtGetDesktopOrigin(PlatPoint* out)
+{
+    if (out)
+        *out = gDesktopOrigin;
+}
 
 const PlatBackend kScreenBackend = {
     1 /* kBackendScreen */, startScreen, stopScreen, pollScreen, idlePollScreen, waitScreen,

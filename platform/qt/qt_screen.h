@@ -21,8 +21,15 @@ int qtStartScreenApplication();
 // an offscreen application again).
 void qtStopScreenApplication();
 
+// ---- The layer's screen (qt_screen.cpp) ----
+// The layer's screen is the work area of the desktop's primary screen (its available
+// area, without the panels and docks of the desktop): the display's size reported to
+// the program is the work area's, and the layer's screen point (0, 0) is the work area's
+// top left corner on the desktop. Desktop point = layer point + this origin.
+void qtGetDesktopOrigin(PlatPoint* out);
+
 // ---- Host windows (qt_window.cpp) ----
-// What the desktop shows of a top-level window of the layer.
+// What the desktop shows of a top-level window of the layer (desktop coordinates).
 struct QtHostInfo {
     int exists;            // the window has a Qt window
     int visible;           // shown on the desktop
@@ -31,10 +38,12 @@ struct QtHostInfo {
                            // are left to the desktop's window manager)
     char title[256];       // the desktop's title of it
     uint64_t nativeId;     // the display server's id of the Qt window (X window id)
+    PlatRect outer;        // its outer frame: the area with the window manager's
+                           // decorations (the geometry when it draws none)
 };
 int qtGetHostInfo(WindowHandle window, QtHostInfo* out);   // 1 / 0 for no such window
-// Screen pixels of the rectangle as the display server holds them (0x00RRGGBB words in an
-// image made with platAllocImage); 1, 0 on failure.
+// Screen pixels of the rectangle (desktop coordinates) as the display server holds them
+// (0x00RRGGBB words in an image made with platAllocImage); 1, 0 on failure.
 int qtGrabScreen(const PlatRect* screenRect, PlatImage* out);
 // The desktop's clipboard text as UTF-8 (cut to `size` - 1 bytes); its full length, -1
 // when it holds no text. Setting it stands for another program copying text.
@@ -47,6 +56,8 @@ int qtModalDialogShown();
 void qtSettleScreen(uint32_t milliseconds);
 
 // ---- Inside the back-end ----
+extern PlatPoint gDesktopOrigin;   // desktop point of the layer's screen origin (qt_screen.cpp)
+extern PlatRect gDesktopWorkArea;  // the work area on the desktop, desktop coordinates
 // Host windows (qt_window.cpp).
 void hostWindowChanged(WindowHandle window, int change);
 void presentHostWindows(int force);   // copies what changed on the surfaces to the screen

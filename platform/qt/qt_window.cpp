@@ -1,7 +1,9 @@
 // Host windows of the on-screen back-end: one Qt window per shown top-level window of the
-// layer, where the layer puts it, showing what changed on its surface; Qt's mouse and
-// keys become the layer's physical input, and the user's moves, resizes and close clicks
-// come back as the layer's messages. Called by the screen back-end (qt_screen.cpp).
+// layer, where the layer puts it (the layer's screen origin is the work area's corner),
+// showing what changed on its surface; Qt's mouse and keys become the layer's physical
+// input, the user's moves, resizes and close clicks come back as the layer's messages,
+// and a main window is kept with its decorations inside the work area. Called by the
+// screen back-end (qt_screen.cpp).
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -25,6 +27,12 @@
 
 namespace {
 
+// The layer's screen point of a desktop point (the layer's screen is the work area).
+PlatPoint layerPointOf(QPoint desktop)
+{
+    return PlatPoint{desktop.x() - gDesktopOrigin.x, desktop.y() - gDesktopOrigin.y};
+}
+
 // A Qt window showing one top-level window of the layer. Its area is the layer's window
 // less the frame and caption the desktop draws itself (captioned windows), or all of it
 // (menus, tips and other windows without a caption).
@@ -47,6 +55,7 @@ public:
     bool userSized = false;      // the user resized it
     bool closeRequested = false; // the user asked the window to close
     bool stateChanged = false;   // the desktop maximised, minimised or restored it
+    bool fitChecked = false;     // the outer frame was checked against the work area
     QByteArray title;            // caption last given to the desktop
 
 protected:
@@ -69,11 +78,11 @@ protected:
 
     void wheelEvent(QWheelEvent* event) override
     {
-        QPoint global = event->globalPosition().toPoint();
+        PlatPoint global = layerPointOf(event->globalPosition().toPoint());
         PlatPoint cursor;
         platGetCursorPos(&cursor);
-        if (cursor.x != global.x() || cursor.y != global.y())
-            applyMouseMove(global.x(), global.y());
+        if (cursor.x != global.x || cursor.y != global.y)
+            applyMouseMove(global.x, global.y);
         int delta = event->angleDelta().y();
         if (delta)
             applyMouseWheel(delta);
@@ -112,11 +121,11 @@ protected:
 private:
     static void moveCursorTo(QMouseEvent* event)
     {
-        QPoint global = event->globalPosition().toPoint();
+        PlatPoint global = layerPointOf(event->globalPosition().toPoint());
         PlatPoint cursor;
         platGetCursorPos(&cursor);
-        if (cursor.x != global.x() || cursor.y != global.y())
-            applyMouseMove(global.x(), global.y());
+        if (cursor.x != global.x || cursor.y != global.y)
+            applyMouseMove(global.x, global.y);
         event->accept();
     }
 
@@ -205,8 +214,8 @@ Qt::WindowFlags hostFlagsFor(const PlatWindow* record)
 void placeHost(HostWidget* host, const PlatWindow* record)
 {
     decorationInsets(record, &host->insets);
-    int x = record->rect.left + host->insets.left;
-    int y = record->rect.top + host->insets.top;
+    int x = record->rect.left + host->insets.left + gDesktopOrigin.x;
+    int y = record->rect.top + host->insets.top + gDesktopOrigin.y;
     int width = (record->rect.right - record->rect.left) - host->insets.left - host->insets.right;
     int height = (record->rect.bottom - record->rect.top) - host->insets.top - host->insets.bottom;
     width = width < 1 ? 1 : width;
@@ -325,7 +334,7 @@ void presentHost(HostWidget* host, int force)
 // The user's new geometry of a host, as the layer's window rectangle.
 PlatRect layerRectOfHost(const HostWidget* host)
 {
-    QRect area = host->geometry();
+    QRect area = host->geometry().translated(-gDesktopOrigin.x, -gDesktopOrigin.y);
     return PlatRect{area.left() - host->insets.left, area.top() - host->insets.top,
                     area.left() + area.width() + host->insets.right,
                     area.top() + area.height() + host->insets.bottom};
@@ -357,6 +366,54 @@ void applyHostState(HostWidget* host, PlatWindow* record)
             platSendMessage(window, kMsgSize, maximized ? kSizeMaximized : kSizeRestored,
                             platMakeLParam(clientWidthOf(record), clientHeightOf(record)));
     }
+}
+
+// Moves one side pair of an outer frame into the work area's range: the shift that brings
+// [low, high) inside [areaLow, areaHigh), and how much too long it is for the range.
+void fitRange(int low, int high, int areaLow, int areaHigh, int* shift, int* excess)
+{
+    *excess = (high - low) - (areaHigh - areaLow);
+    *excess = *excess > 0 ? *excess : 0;
+    *shift = 0;
+    if (low < areaLow || *excess > 0)
+        *shift = areaLow - low;
+    else if (high > areaHigh)
+        *shift = areaHigh - high;
+}
+
+// A main window (captioned, with a sizing border, owned by none) whose outer frame, with
+// the window manager's decorations, does not lie inside the work area is moved into it,
+// and shrunk when it is larger, once the desktop has shown it (its decorations are known
+// then). The layer's window follows with its size and move messages, as when the desktop
+// moves a window; the check is made once for each host.
+void fitOuterFrameToWorkArea(HostWidget* host)
+{
+    if (host->fitChecked || !host->isVisible() || !host->windowHandle() ||
+        !host->windowHandle()->isExposed())
+        return;
+    host->fitChecked = true;
+    PlatWindow* record = findWindowRecord(host->window);
+    if (!record || record->owner || record->maximized || record->minimized ||
+        (record->style & kWsCaption) != kWsCaption || !(record->style & kWsThickFrame) ||
+        gDesktopWorkArea.right <= gDesktopWorkArea.left)
+        return;
+    QMargins margins = host->windowHandle()->frameMargins();
+    QRect inner = host->geometry();
+    int shiftX, shiftY, excessX, excessY;
+    fitRange(inner.left() - margins.left(), inner.left() + inner.width() + margins.right(),
+             gDesktopWorkArea.left, gDesktopWorkArea.right, &shiftX, &excessX);
+    fitRange(inner.top() - margins.top(), inner.top() + inner.height() + margins.bottom(),
+             gDesktopWorkArea.top, gDesktopWorkArea.bottom, &shiftY, &excessY);
+    if (!shiftX && !shiftY && !excessX && !excessY)
+        return;
+    PlatRect rect = {inner.left() + shiftX - host->insets.left - gDesktopOrigin.x,
+                     inner.top() + shiftY - host->insets.top - gDesktopOrigin.y,
+                     inner.left() + shiftX + inner.width() - excessX + host->insets.right -
+                         gDesktopOrigin.x,
+                     inner.top() + shiftY + inner.height() - excessY + host->insets.bottom -
+                         gDesktopOrigin.y};
+    platSetWindowPos(host->window, kNoWindow, rect.left, rect.top, rect.right - rect.left,
+                     rect.bottom - rect.top, kSwpNoZOrder | kSwpNoActivate);
 }
 
 } // namespace
@@ -407,6 +464,13 @@ void applyHostRequests()
         PlatWindow* record = findWindowRecord(window);
         if (!record)
             continue;
+        fitOuterFrameToWorkArea(host);
+        host = findHost(window);
+        record = findWindowRecord(window);
+        if (!host || !record) {
+            i = (size_t)-1;   // the list changed under the walk: start again
+            continue;
+        }
         if (host->stateChanged) {
             host->stateChanged = false;
             applyHostState(host, record);
@@ -464,6 +528,9 @@ int qtGetHostInfo(WindowHandle window, QtHostInfo* out)
     QRect area = host->geometry();
     out->geometry = PlatRect{area.left(), area.top(), area.left() + area.width(),
                              area.top() + area.height()};
+    QRect outer = host->frameGeometry();
+    out->outer = PlatRect{outer.left(), outer.top(), outer.left() + outer.width(),
+                          outer.top() + outer.height()};
     QByteArray title = host->windowTitle().toUtf8();
     strncpy(out->title, title.constData(), sizeof(out->title) - 1);
     out->nativeId = (uint64_t)host->winId();

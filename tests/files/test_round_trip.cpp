@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "attributes/analysis_output_items.h"
+#include "attributes/analysis_state.h"
 #include "core/curves.h"
+#include "post/destroyed_elements.h"
 
 using namespace modelfile;
 
@@ -195,6 +198,31 @@ TEST_F(ModelRoundTrip, CarriedHeaderAndCountWordsSurviveOpenAndSave)
     EXPECT_EQ(getLittle(r, 48, 4), 327);
     EXPECT_EQ(getLittle(r, 920 + 4 * 13, 4), 4);
     EXPECT_EQ(getLittle(r, 920 + 4 * 55, 4), 1);
+}
+
+TEST_F(ModelRoundTrip, ProjectSetupOptionsSurvive)
+{
+    buildTestModel();
+    gMaterialNonlinear = 1;
+    gViscoplasticOption = 1;
+    gConsolidationSettlement = 1;
+    gNonlinearHeat = 1;
+    gDestructiveOption = 1;
+    const std::string path = homePath("options.vnx");
+    ASSERT_TRUE(saveModelTo(path));
+    std::vector<uint8_t> b = readBytes(path);
+    EXPECT_EQ(getLittle(b, 920 + 4 * 33, 4), 1); // the general module's part: visco-plastic
+    EXPECT_EQ(getLittle(b, 920 + 4 * 60, 4), 1); // nonlinear heat
+    EXPECT_EQ(getLittle(b, 920 + 4 * 63, 4), 1); // destructive modelling
+    clearTestModel();
+    gMaterialNonlinear = gConsolidationSettlement = gNonlinearHeat = gDestructiveOption = 0;
+    gViscoplasticOption = 0;
+    ASSERT_TRUE(loadModelFrom(path));
+    EXPECT_EQ(gMaterialNonlinear, 1);
+    EXPECT_EQ(gViscoplasticOption, 1);
+    EXPECT_EQ(gConsolidationSettlement, 1);
+    EXPECT_EQ(gNonlinearHeat, 1);
+    EXPECT_EQ(gDestructiveOption, 1);
 }
 
 } // namespace

@@ -226,12 +226,24 @@ TEST_F(DrawingModes, CentreAndAnglePanelFollowsTheCircleKind)
     char text[32] = "";
     platGetDlgItemText(gCenterAngleArcPanel, 2, text, sizeof text);
     EXPECT_STREQ(text, "90");
+    WindowHandle degree = platGetDlgItem(gCenterAngleArcPanel, 2);
+    platSetFocus(degree);
     platSetDlgItemText(gCenterAngleArcPanel, 2, "45");
     platHeadlessDispatchPending(100);
     EXPECT_DOUBLE_EQ(gArcAngle, 45.0);
+    platSetFocus(gCenterAngleArcPanel); // that entry ends, taken
+    EXPECT_TRUE(messageTexts().empty());
     platSetDlgItemText(gCenterAngleArcPanel, 2, "400");
     platHeadlessDispatchPending(100);
+    EXPECT_DOUBLE_EQ(gArcAngle, 45.0); // not taken; told when the entry ends
+    EXPECT_TRUE(messageTexts().empty());
+    platSetFocus(degree);
+    platSetFocus(gCenterAngleArcPanel); // the field loses the focus: the entry ends
+    platHeadlessDispatchPending(100);
     EXPECT_DOUBLE_EQ(gArcAngle, 45.0); // refused, with the notice
+    char shown[32] = "";
+    platGetDlgItemText(gCenterAngleArcPanel, 2, shown, sizeof shown);
+    EXPECT_STREQ(shown, "45");
     selectCircleMenuKind(1); // another kind closes it
     EXPECT_EQ(gCenterAngleArcPanel, kNoWindow);
     EXPECT_EQ(gCircleKind, 10);
@@ -246,6 +258,38 @@ TEST_F(DrawingModes, CentreAndAnglePanelFollowsTheCircleKind)
     for (const std::string& t : messageTexts())
         noticeSeen = noticeSeen || t == "Invalid angle. Out of allowable range.";
     EXPECT_TRUE(noticeSeen);
+}
+
+// The Radius field takes any number as the user types it and, when its entry ends, gives
+// the radius from before back for a text that is no number, with the notice.
+TEST_F(DrawingModes, RadiusFieldKeepsItsRadiusForATextThatIsNoNumber)
+{
+    ASSERT_TRUE(setEditMode(kEditModeDrawCircle));
+    gCircleRadius = 2.5;
+    selectCircleMenuKind(10); // "Center && Radius Circle"
+    ASSERT_NE(gCircleRadiusPanel, kNoWindow);
+    WindowHandle radius = platGetDlgItem(gCircleRadiusPanel, 2);
+    struct Case {
+        const char* text;
+        double after;  // the radius once the entry ended
+        bool noticed;  // "Invalid numeric value." was shown
+    };
+    const Case cases[] = {{"4", 4.0, false}, {"-3", -3.0, false}, {"abc", -3.0, true},
+                          {"7x", -3.0, true}, {"", -3.0, true},   {"1e308999", -3.0, true}};
+    for (const Case& c : cases) {
+        size_t before = messageTexts().size();
+        platSetFocus(radius);
+        platSetDlgItemText(gCircleRadiusPanel, 2, c.text);
+        platHeadlessDispatchPending(100);
+        platSetFocus(gCircleRadiusPanel); // the entry ends
+        platHeadlessDispatchPending(100);
+        EXPECT_DOUBLE_EQ(gCircleRadius, c.after) << c.text;
+        EXPECT_EQ(messageTexts().size(), before + (c.noticed ? 1 : 0)) << c.text;
+        if (c.noticed) {
+            EXPECT_EQ(messageTexts().back(), "Invalid numeric value.");
+        }
+    }
+    closeCircleRadiusPanel();
 }
 
 } // namespace

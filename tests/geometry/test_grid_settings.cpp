@@ -220,6 +220,52 @@ TEST_F(GridSettings, InvalidPitchKeepsTheDialogOpen)
     EXPECT_EQ(texts[0], "Invalid grid pitch.");
 }
 
+// O.K. takes a field only as it stands: letters, nothing, a number with more after it, a
+// value out of range or a text longer than the readers take keep the dialog open with the
+// field's notice, and nothing typed reaches the grid until the field is put right.
+TEST_F(GridSettings, OkRefusesAFieldThatDoesNotHoldItsNumber)
+{
+    const std::string overLong = std::string(290, '0') + "16";
+    struct Case {
+        int32_t field;
+        std::string text;
+        const char* notice;
+        std::string fix;
+    };
+    const Case cases[] = {
+        {7, "abc", "Invalid grid scale.", "2"},
+        {7, "1e308999", "Invalid grid scale.", "2"},
+        {7, "2x", "Invalid grid scale.", "2"},
+        {8, " ", "Invalid grid pitch.", "16"}, // a blank: the script clicks for ""
+        {8, overLong, "Invalid grid pitch.", "16"},
+        {28, "12x", "Invalid numeric value.", "12"},
+        {33, "1e308999", "Invalid numeric value.", "40"},
+        {31, " ", "Invalid numeric value.", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("field " + std::to_string(c.field) + " typed " + c.text.substr(0, 12));
+        int before = (int)messageTexts().size();
+        double maximum = gGridRange.maximum[0];
+        DialogScript script;
+        script.steps = {{c.field, c.text}};
+        script.thenFix = c.field;
+        script.fixText = c.fix;
+        runGridDialog(&script);
+        EXPECT_TRUE(script.stayedOpen);
+        std::vector<std::string> texts = messageTexts();
+        ASSERT_EQ((int)texts.size(), before + 1);
+        EXPECT_EQ(texts.back(), c.notice);
+        if (c.field == 7) {
+            EXPECT_DOUBLE_EQ(gGridScale, 2.0); // the fix, never a part of the bad text
+        }
+        if (c.field == 33) {
+            EXPECT_DOUBLE_EQ(gGridRange.maximum[0], 40.0);
+        } else if (c.field != 7) { // a new scale rescales the range
+            EXPECT_DOUBLE_EQ(gGridRange.maximum[0], maximum);
+        }
+    }
+}
+
 TEST_F(GridSettings, OriginOutsideItsRangeWidensTheRangeWithOneNotice)
 {
     DialogScript script;

@@ -140,19 +140,24 @@ TEST_F(SelectionRedrawTest, SelectAllTakesEveryObjectOfTheMode)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.mode);
         ASSERT_EQ(setEditMode(k.mode), 1);
-        gSelectionState = k.state;
+        EXPECT_EQ(gSelectionState, k.state);
         presentMainViewBuffer();
         EXPECT_FALSE(isBlue(k.x, k.y));
         selectAllInCurrentMode();
         EXPECT_TRUE(isBlue(k.x, k.y));
         EXPECT_EQ(gLastOperationCode, k.mode);
+        // Every object of the mode's kind is selected (leaving the mode drops them again).
+        if (k.mode == 10) {
+            for (int i = 0; i < gNodeCount; i++)
+                EXPECT_EQ(gNodeTable[i]->mark2, 1) << i;
+        } else if (k.mode == 11) {
+            EXPECT_EQ(bottom->selected, 1);
+            EXPECT_EQ(right->selected, 1);
+        } else {
+            EXPECT_EQ(lower->selected, 1);
+            EXPECT_EQ(upper->selected, 1);
+        }
     }
-    for (int i = 0; i < gNodeCount; i++)
-        EXPECT_EQ(gNodeTable[i]->mark2, 1) << i;
-    EXPECT_EQ(bottom->selected, 1);
-    EXPECT_EQ(right->selected, 1);
-    EXPECT_EQ(lower->selected, 1);
-    EXPECT_EQ(upper->selected, 1);
     // Select All in the base-curve pick selects nothing.
     clearCurveSelection();
     gEditMode = 91;

@@ -20,6 +20,7 @@
 #include "shell/panel_windows.h"
 #include "shell/window_dispatch.h"
 #include "core/curves.h"
+#include "core/nodes.h"
 #include "platform/headless.h"
 #include "shell/shell.h"
 #include "support/main_view_fixture.h"
@@ -78,10 +79,11 @@ protected:
         return volume;
     }
 
+    // A line curve from (0, 0) to (1, 0) in the curve table (drawn when it is a tool).
     static CurveRecord* addCurve()
     {
-        CurveRecord* curve = newCurveRecord();
-        curve->type = 1;
+        const double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+        CurveRecord* curve = newLineCurveBetweenNodes(appendNodeAt(a), appendNodeAt(b));
         growCurveTable(gCurveCount);
         gCurveTable[gCurveCount++] = curve;
         return curve;
@@ -195,8 +197,9 @@ TEST_F(MeshCarvingTest, TwoStepsFillTheListsAndCarveRunsTheKindsDriver)
 
 TEST_F(MeshCarvingTest, KindChangesKeepOrEmptyTheLists)
 {
-    addSurface()->selected = 1;
-    openMeshCarvingCommand();
+    SurfaceMeshRecord* surface = addSurface();
+    openMeshCarvingCommand(); // the surface-mesh selection starts with nothing selected
+    surface->selected = 1;
     handleCarvingCommand(2, 0);
     ASSERT_EQ(gCarvingObjectCount, 1);
     gCarvingToolCount = 1;
@@ -225,9 +228,11 @@ TEST_F(MeshCarvingTest, KindChangesKeepOrEmptyTheLists)
 TEST_F(MeshCarvingTest, MoreThanAHundredObjectsAreRefused)
 {
     for (int i = 0; i < 101; i++)
-        addVolume()->selected = 1;
-    openMeshCarvingCommand();
+        addVolume();
+    openMeshCarvingCommand(); // the volume-mesh selection starts with nothing selected
     ASSERT_EQ(gCarvingKind, kCarveVolumeBySurface);
+    for (int i = 0; i < 101; i++)
+        gVolumeMeshTable[i]->selected = 1;
     handleCarvingCommand(2, 0);
     EXPECT_EQ(gCarvingObjectCount, 0);
     EXPECT_EQ(gEditMode, kEditModeSelectVolumeMesh);

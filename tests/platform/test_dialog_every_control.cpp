@@ -436,3 +436,74 @@ TEST_F(EveryControlTest, MixedTemplateFlowsAutomaticItemsBelowPlacedOnes)
 }
 
 } // namespace
+
+namespace {
+
+// A dialog taller than the screen wraps its rows into columns side by side, rows and group
+// boxes kept whole, so that every control and the buttons stay on a 600-pixel screen.
+TEST_F(EveryControlTest, TallDialogWrapsIntoColumnsThatFitTheScreen)
+{
+    PlatMetrics metrics;
+    platGetMetricsProfile(&metrics);
+    metrics.screenWidth = 800;
+    metrics.screenHeight = 600;
+    platSetMetricsProfile(&metrics);
+    static std::vector<PlatDialogItem> items;
+    static std::vector<std::string> texts;
+    texts.clear();
+    for (int row = 0; row < 40; row++)
+        texts.push_back("Field " + std::to_string(row + 1));
+    for (int row = 0; row < 40; row++) {
+        items.push_back({kClassStatic, 100 + row, texts[row].c_str(), kSsLeft, 0, 0, 0, 0});
+        items.push_back({kClassEdit, 200 + row, "", kWsBorder | kWsTabStop, 0, 0, 0, 0});
+        if (row == 20) {
+            items.push_back({kClassButton, 300, "Choice", kBsGroupBox, 0, 0, 0, 0});
+            items.push_back({kClassButton, 301, "First", kBsAutoRadioButton, 0, 0, 0, 0});
+            items.push_back({kClassButton, 302, "Second", kBsAutoRadioButton, 0, 0, 0, 0});
+        }
+    }
+    items.push_back({kClassButton, 1, "OK", kBsDefPushButton, 0, 0, 0, 0});
+    items.push_back({kClassButton, 2, "Cancel", kBsPushButton, 0, 0, 0, 0});
+    static PlatDialogTemplate tall = {7003, kWsCaption, "Tall", nullptr, 8, 0, 0, nullptr, 0};
+    tall.items = items.data();
+    tall.itemCount = (int)items.size();
+    platRegisterDialogTemplate(&tall);
+    WindowHandle dialog = platCreateDialog(7003, frame_, everyProc, 0);
+    ASSERT_NE(kNoWindow, dialog);
+    PlatRect outer;
+    platGetWindowRect(dialog, &outer);
+    EXPECT_LE(outer.bottom - outer.top, 600);
+    std::vector<PlatRect> rects;
+    for (const PlatDialogItem& item : items) {
+        WindowHandle control = platGetDlgItem(dialog, item.id);
+        PlatRect rect;
+        platGetWindowRect(control, &rect);
+        PlatPoint corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+        platMapWindowPoints(kNoWindow, dialog, corners, 2);
+        rects.push_back(PlatRect{corners[0].x, corners[0].y, corners[1].x, corners[1].y});
+    }
+    int columns = 1;
+    for (size_t i = 1; i < rects.size(); i++)
+        if (items[i].id >= 100 && items[i].id < 140 && rects[i].top < rects[i - 2].top)
+            columns++;
+    EXPECT_GE(columns, 2);
+    for (size_t i = 0; i < rects.size(); i++) {
+        SCOPED_TRACE(items[i].id);
+        if (items[i].id >= 100 && items[i].id < 140) {
+            // Each label shares its field's row.
+            EXPECT_LT(rects[i].top, rects[i + 1].bottom);
+            EXPECT_GT(rects[i].bottom, rects[i + 1].top);
+        }
+        for (size_t j = i + 1; j < rects.size(); j++) {
+            if (items[i].id == 300 && (items[j].id == 301 || items[j].id == 302)) {
+                EXPECT_GE(rects[j].top, rects[i].top); // the group keeps its radios
+                EXPECT_LE(rects[j].bottom, rects[i].bottom);
+                continue;
+            }
+            EXPECT_FALSE(overlap(rects[i], rects[j])) << items[i].id << " and " << items[j].id;
+        }
+    }
+    platDestroyWindow(dialog);
+}
+
+} // namespace

@@ -226,6 +226,54 @@ TEST_F(EditTest, PasteTakesOneLineAndTheLimitCutsInput)
     platHeadlessHoldClipboard(0);
 }
 
+TEST_F(EditTest, TypingPastTheLimitIsRefusedWithMaxTextAndTheTextReadsWhole)
+{
+    WindowHandle edit = makeEdit();
+    EXPECT_EQ(30000, (int)platSendMessage(edit, kEmGetLimitText, 0, 0));
+    platSendMessage(edit, kEmLimitText, 8, 0);
+    EXPECT_EQ(8, (int)platSendMessage(edit, kEmGetLimitText, 0, 0));
+    focusField(edit);
+
+    // Eight characters fill the field; the ninth is refused and the parent told, with no
+    // change notification, so the text stays exactly what was accepted.
+    platHeadlessTypeText("1e308999");
+    pump();
+    messageLog().clear();
+    platHeadlessTypeText("7");
+    pump();
+    EXPECT_EQ("1e308999", textOf(edit));
+    EXPECT_EQ((std::vector<int>{kEnMaxText}), notifications());
+
+    // A paste over a selection takes what the limit leaves room for, after the notice.
+    platSendMessage(edit, kEmSetSel, 6, 8);
+    ASSERT_TRUE(platCopyTextToClipboard(parent_, "12345", -1));
+    messageLog().clear();
+    strokeWith(kVkControl, 'V');
+    pump();
+    EXPECT_EQ("1e308912", textOf(edit));
+    EXPECT_EQ((std::vector<int>{kEnMaxText, kEnUpdate, kEnChange}), notifications());
+
+    // A text the program set past the limit is kept and read whole; deleting from it works
+    // and tells nothing about the limit, typing into it is refused.
+    std::string longText = "1" + std::string(299, '0');
+    platSetWindowText(edit, longText.c_str());
+    EXPECT_EQ(300, platGetWindowTextLength(edit));
+    std::string read(301, '\0');
+    EXPECT_EQ(300, platGetWindowText(edit, &read[0], 301));
+    EXPECT_EQ(longText, read.c_str());
+    platSendMessage(edit, kEmSetSel, 300, 300);
+    messageLog().clear();
+    platHeadlessKeyStroke(kVkBack);
+    pump();
+    EXPECT_EQ(299, platGetWindowTextLength(edit));
+    EXPECT_EQ((std::vector<int>{kEnUpdate, kEnChange}), notifications());
+    messageLog().clear();
+    platHeadlessTypeText("5");
+    pump();
+    EXPECT_EQ(299, platGetWindowTextLength(edit));
+    EXPECT_EQ((std::vector<int>{kEnMaxText}), notifications());
+}
+
 TEST_F(EditTest, FieldWithoutSidewaysScrollingTakesOnlyWhatFits)
 {
     WindowHandle narrow = makeEdit(0, 40);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "attributes/stages.h"
+#include "core/defaults.h"
+#include "core/memory.h"
 #include "interaction/edit_mode.h"
 #include "platform/input.h"
 #include "post/result_window_handles.h"
@@ -60,6 +62,8 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
+        setRecordSizes();
+        allocModelWorkspace(); // the selection modes set up and end over the model's tables
         registerTestClass("ClickModelView", mainViewWindowProc);
         registerTestClass("ClickPlain", plainProc);
         gGlContextWanted = 0; // presses need no OpenGL picture

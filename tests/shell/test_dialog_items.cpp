@@ -71,6 +71,26 @@ TEST(ValueRules, RealsReadOnlyStrictlyInsideTheLimit)
     }
 }
 
+// A finished entry must be one number and nothing else: what the lenient rule reads as
+// its leading number (or 0) is refused here.
+TEST(ValueRules, AFinishedEntryIsOneNumberAndNothingElse)
+{
+    struct Case { const char* text; bool ok; double value; };
+    const Case cases[] = {
+        {"12abc", false, 0.0},   {"abc", false, 0.0},     {"", false, 0.0},
+        {"  ", false, 0.0},      {"1e29", false, 0.0},    {"9.9e28", true, 9.9e28},
+        {" -2.5e-3 ", true, -2.5e-3}, {".5", true, 0.5},  {"1,5", false, 0.0},
+        {"1e308999", false, 0.0}, {"-1e308999", false, 0.0}, {"1e3 x", false, 0.0},
+        {"0x10", false, 0.0},    {"inf", false, 0.0},     {"nan", false, 0.0},
+        {"-", false, 0.0},       {"1e", false, 0.0},      {"+4", true, 4.0},
+    };
+    for (const Case& c : cases) {
+        double value = 7.25;
+        EXPECT_EQ(c.ok, parseDialogRealWhole(c.text, &value)) << "'" << c.text << "'";
+        EXPECT_EQ(c.ok ? c.value : 7.25, value) << "'" << c.text << "'";
+    }
+}
+
 TEST(ValueRules, TruncationCutsTowardZero)
 {
     struct Case { double value; int16_t decimals; const char* text; };
@@ -187,6 +207,37 @@ TEST_F(DialogItemsTest, LongTextsAreReadCutTo254Characters)
     ASSERT_TRUE(getDialogItemText(dialog_, kNumberField, buffer));
     EXPECT_EQ(254u, std::strlen(buffer));
     EXPECT_EQ('#', buffer[kDialogTextSize]); // nothing written past the 255-byte buffer
+}
+
+// A number is never read from the part of a long text that fits the read buffer: the
+// readers refuse a text longer than 254 characters and leave the destination alone.
+TEST_F(DialogItemsTest, NumberReadersRefuseTextsLongerThanTheirBuffer)
+{
+    const std::string cutToZero = "0." + std::string(300, '0') + "1"; // 254 characters read 0
+    const std::string cutToOne = std::string(260, ' ') + "1";         // all blanks in the buffer
+    const std::string fits = std::string(250, ' ') + "-17";           // 253 characters
+    double value = 5.5;
+    int32_t whole = 9;
+    setDialogItemText(dialog_, kNumberField, cutToZero.c_str());
+    EXPECT_FALSE(getDialogItemNumber(dialog_, kNumberField, &value));
+    EXPECT_FALSE(getDialogItemWholeNumber(dialog_, kNumberField, &value));
+    EXPECT_EQ(5.5, value);
+    setDialogItemText(dialog_, kNumberField, cutToOne.c_str());
+    EXPECT_FALSE(getDialogItemInt(dialog_, kNumberField, &whole));
+    EXPECT_EQ(9, whole);
+    setDialogItemText(dialog_, kNumberField, fits.c_str());
+    ASSERT_TRUE(getDialogItemInt(dialog_, kNumberField, &whole));
+    EXPECT_EQ(-17, whole);
+    ASSERT_TRUE(getDialogItemWholeNumber(dialog_, kNumberField, &value));
+    EXPECT_EQ(-17.0, value);
+    // The whole-number reader refuses what the lenient one takes.
+    setDialogItemText(dialog_, kNumberField, "1e308999");
+    EXPECT_FALSE(getDialogItemNumber(dialog_, kNumberField, &value));
+    setDialogItemText(dialog_, kNumberField, "12abc");
+    ASSERT_TRUE(getDialogItemNumber(dialog_, kNumberField, &value));
+    EXPECT_EQ(12.0, value);
+    EXPECT_FALSE(getDialogItemWholeNumber(dialog_, kNumberField, &value));
+    EXPECT_EQ(12.0, value);
 }
 
 TEST_F(DialogItemsTest, RangeValidatorsAcceptBothBoundsOnly)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "attributes/analysis_subjects.h"
+#include "attributes/project_setup_dialog.h"
 #include "attributes/stages.h"
 #include "core/defaults.h"
 #include "core/memory.h"
@@ -264,6 +265,8 @@ TEST_F(DocumentTest, FileCommandsEndTheRunningCommandWithTheirCode)
         cancel.cancel = 1; // the file dialogs of Open, Save and Save As are cancelled
         platHeadlessAddCommonDialogAnswer(kCommonDialogOpenFile, &cancel, 0);
         platHeadlessAddCommonDialogAnswer(kCommonDialogSaveFile, &cancel, 0);
+        // New and Project Setup show the Project Setup dialog: it is cancelled too.
+        platHeadlessAddModalAnswer(kModalDialog, kProjectSetupViscoDialog, nullptr, -1, 0);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.position);
             gCleanUpCodes.clear();

@@ -1,8 +1,12 @@
 // The keyboard hook as the user meets it: keys act when they are released, never while
 // held; Tab, Return and Space are taken by the program, the other keys go on to the
 // focused window; Return presses the default button of the open tool panel unless that
-// button is disabled; the function keys switch the grid subdivision option.
+// button is disabled, and in a palette field takes the fields or refuses the entry; the
+// modifier keys switch the diagram and section options; the function keys switch the grid
+// subdivision option; a release whose press closed a notice does nothing more.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "education/education_window_handles.h"
 #include "geometry/grid_subdivision.h"
@@ -14,6 +18,10 @@
 #include "platform/input.h"
 #include "platform/message.h"
 #include "platform/window.h"
+#include "platform/headless.h"
+#include "platform/modal.h"
+#include "post/diagram_kind_order.h"
+#include "post/modifier_key_options.h"
 #include "shell/coordinate_panels.h"
 #include "shell/keyboard_hook.h"
 #include "shell/panel_windows.h"
@@ -132,6 +140,7 @@ TEST_F(KeyboardHookTest, KeysTakenByTheProgramAndKeysPassedOn)
         {kVkLeft, true},   {kVkHome, true},    {kVkF1, true},     {kVkF1 + 6, true},
         {kVkF12, true},    {kVkA, true},
     };
+    platHeadlessAddModalAnswer(kModalMessageBox, kAnyModalId, nullptr, 1, 0); // Escape's notice
     for (const Case& c : cases)
         EXPECT_EQ(strikeReachesWindow(c.key), c.reachesWindow) << "key " << c.key;
 }
@@ -211,6 +220,7 @@ TEST_F(KeyboardHookTest, TabCyclesThroughThePaletteFieldsInUse)
         EXPECT_EQ(platGetFocus(), fields_[index]);
     }
     EXPECT_EQ(gKeyUps, 0); // the Tab releases were taken by the program
+    EXPECT_GE(platGetKeyState(kVkTab), 0); // ... and Tab is not left held for the program
     // The field reached has its whole text selected.
     uint32_t start = 99, end = 99;
     platSendMessage(fields_[1], kEmGetSel, (uintptr_t)&start, (intptr_t)&end);
@@ -218,19 +228,52 @@ TEST_F(KeyboardHookTest, TabCyclesThroughThePaletteFieldsInUse)
     EXPECT_EQ(end, 4u);
 }
 
-TEST_F(KeyboardHookTest, ReturnInAPaletteFieldReadsEveryField)
+TEST_F(KeyboardHookTest, ReturnInAPaletteFieldTakesEveryFieldOrRefusesTheEntry)
 {
     double values[3] = {7, 7, 7};
     openPalette(3, values);
+    platHeadlessAddModalAnswer(kModalMessageBox, kAnyModalId, nullptr, 1, 0);
     platSetWindowText(fields_[0], "1.5");
-    platSetWindowText(fields_[1], "abc");   // no number: 0
-    platSetWindowText(fields_[2], "-2e3x"); // its leading number
+    platSetWindowText(fields_[1], " -2e3 ");
+    platSetWindowText(fields_[2], "0");
     platSetFocus(fields_[1]);
     platHeadlessKeyStroke(kVkReturn);
     pump();
     EXPECT_EQ(values[0], 1.5);
-    EXPECT_EQ(values[1], 0.0);
-    EXPECT_EQ(values[2], -2000.0);
+    EXPECT_EQ(values[1], -2000.0);
+    EXPECT_EQ(values[2], 0.0);
+    EXPECT_EQ(platHeadlessModalCount(), 0);
+
+    // A field that does not hold one number refuses the whole entry with the notice: the
+    // values typed into the others are given back too, and the fields show them.
+    const std::string overLong = "1" + std::string(299, '0');
+    const char* const refused[] = {"abc", "12abc", "", "1e29", "-1e308999", "1e308999", overLong.c_str()};
+    int notices = 0;
+    for (const char* text : refused) {
+        SCOPED_TRACE(std::string("typed: ") + std::string(text).substr(0, 20));
+        platSetFocus(fields_[0]);
+        platSendMessage(fields_[0], kEmSetSel, 0, -1);
+        platHeadlessTypeText("4");
+        pump();
+        storeCoordinateFieldEntry(kInputFieldFirst); // the palette's handler of the change
+        EXPECT_EQ(values[0], 4.0);                   // taken while typing
+        platSetWindowText(fields_[2], text);
+        platSetFocus(fields_[2]);
+        platHeadlessKeyStroke(kVkReturn);
+        pump();
+        EXPECT_EQ(platHeadlessModalCount(), ++notices);
+        PlatModalRecord record;
+        ASSERT_TRUE(platHeadlessGetModalRecord(notices - 1, &record));
+        EXPECT_STREQ(record.text, "Invalid numeric value.");
+        EXPECT_EQ(values[0], 1.5);
+        EXPECT_EQ(values[1], -2000.0);
+        EXPECT_EQ(values[2], 0.0);
+        char shown[32] = "";
+        platGetWindowText(fields_[0], shown, sizeof shown);
+        EXPECT_STREQ(shown, "1.5");
+        EXPECT_EQ(platGetFocus(), fields_[2]); // back in the refused field
+    }
+
     // In a selection mode the fields show one object number; only it is written.
     double typed[1] = {0};
     gInputPanelValues = typed;
@@ -240,6 +283,59 @@ TEST_F(KeyboardHookTest, ReturnInAPaletteFieldReadsEveryField)
     platHeadlessKeyStroke(kVkReturn);
     pump();
     EXPECT_EQ(typed[0], 42.0);
+}
+
+TEST_F(KeyboardHookTest, AReleaseWhosePressClosedANoticeDoesNothingMore)
+{
+    // Escape with no custom view set tells so; the Escape that closes that notice goes
+    // down inside the notice's loop, so its release opens no second notice.
+    platHeadlessAddModalHandler(kModalMessageBox, kAnyModalId, nullptr,
+                                [](PlatModalLoop*, void*) { platHeadlessKeyPress(kVkEscape); }, nullptr, 1);
+    platHeadlessAddModalAnswer(kModalMessageBox, kAnyModalId, nullptr, 1, 0);
+    platHeadlessKeyStroke(kVkEscape);
+    pump();
+    platHeadlessKeyRelease(kVkEscape);
+    pump();
+    pump();
+    ASSERT_EQ(platHeadlessModalCount(), 1);
+    PlatModalRecord record;
+    ASSERT_TRUE(platHeadlessGetModalRecord(0, &record));
+    EXPECT_STREQ(record.text, "Set view 1 and 2 before creating the transition frames.");
+}
+
+TEST_F(KeyboardHookTest, ModifierKeysSwitchTheDiagramAndSectionOptions)
+{
+    gShowDiagramValues = 0;
+    for (uint8_t& option : gSectionDisplayOptions)
+        option = 0;
+    gDisplayScope = 0;
+    // Without diagrams and section pictures the modifier keys change nothing.
+    for (int key : {kVkShift, kVkCapital, kVkNumLock, kVkControl})
+        EXPECT_TRUE(strikeReachesWindow(key));
+    EXPECT_EQ(gShowDiagramValues, 0);
+    EXPECT_EQ(gSectionDisplayOptions[0], 0);
+
+    gDiagramKindOrder[3] = 1; // one diagram kind shown
+    struct Case {
+        int key;
+        uint8_t valuesAfter;
+    };
+    const Case cases[] = {{kVkShift, 1}, {kVkShift, 0}, {kVkCapital, 1}, {kVkCapital, 1},
+                          {kVkNumLock, 0}, {kVkLShift, 1}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(strikeReachesWindow(c.key)); // the key goes on
+        EXPECT_EQ(gShowDiagramValues, c.valuesAfter) << "key " << c.key;
+    }
+    gDiagramKindOrder[3] = -1;
+
+    gDisplayScope = 3; // cross planes
+    EXPECT_TRUE(strikeReachesWindow(kVkControl));
+    for (uint8_t option : gSectionDisplayOptions)
+        EXPECT_EQ(option, 1);
+    EXPECT_TRUE(strikeReachesWindow(kVkControl));
+    for (uint8_t option : gSectionDisplayOptions)
+        EXPECT_EQ(option, 0);
+    gDisplayScope = 0;
 }
 
 TEST_F(KeyboardHookTest, SpaceInAPaletteFieldIsTyped)

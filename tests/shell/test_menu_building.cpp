@@ -241,16 +241,22 @@ TEST_F(MenuBarTest, RunTimeItemsTakeDynamicIds)
 {
     gEditionCode = kEditionGeneral;
     buildMenuBar();
-    // Divide has no items of its own; items appended at run time get ids from 10001 on.
-    EXPECT_EQ(platGetMenuItemCount(gDivideMenu), 0);
+    // Divide has no items of its own: the bar's build appends its 22 items from the division
+    // lists, with ids from 10001 on (separators take none).
+    ASSERT_EQ(platGetMenuItemCount(gDivideMenu), 22);
+    EXPECT_EQ(platGetMenuItemId(gDivideMenu, 0), kFirstDynamicCommandId);
+    EXPECT_EQ(platGetMenuItemId(gDivideMenu, 1), 0);
+    EXPECT_EQ(platGetMenuItemId(gDivideMenu, 2), kFirstDynamicCommandId + 1);
+    const int32_t used = gNextDynamicCommandId;
+    EXPECT_EQ(deleteAllMenuItems(gDivideMenu), 22);
     EXPECT_TRUE(appendMenuTextItem(gDivideMenu, "Curve 1"));
     EXPECT_TRUE(appendMenuTextItem(gDivideMenu, "-"));
     EXPECT_TRUE(appendMenuTextByLanguage(gDivideMenu, "Curve 2", "곡선 2", nullptr, nullptr));
     EXPECT_TRUE(appendMenuSeparator(gDivideMenu));
     EXPECT_EQ(platGetMenuItemCount(gDivideMenu), 4);
-    EXPECT_EQ(platGetMenuItemId(gDivideMenu, 0), kFirstDynamicCommandId);
+    EXPECT_EQ(platGetMenuItemId(gDivideMenu, 0), used + 1);
     EXPECT_EQ(platGetMenuItemId(gDivideMenu, 1), 0);
-    EXPECT_EQ(platGetMenuItemId(gDivideMenu, 2), kFirstDynamicCommandId + 1);
+    EXPECT_EQ(platGetMenuItemId(gDivideMenu, 2), used + 2);
     PlatMenuItemView view;
     platHeadlessGetMenuItem(gDivideMenu, 3, &view);
     EXPECT_STREQ(view.text, "Curve 2");
@@ -258,7 +264,7 @@ TEST_F(MenuBarTest, RunTimeItemsTakeDynamicIds)
     EXPECT_EQ(platGetMenuItemCount(gDivideMenu), 0);
     // The counter is never reset.
     appendMenuTextItem(gDivideMenu, "Curve 3");
-    EXPECT_EQ(platGetMenuItemId(gDivideMenu, 0), kFirstDynamicCommandId + 2);
+    EXPECT_EQ(platGetMenuItemId(gDivideMenu, 0), used + 3);
 }
 
 TEST_F(MenuBarTest, ShutdownDestroysEveryMenu)

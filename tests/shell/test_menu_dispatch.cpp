@@ -61,9 +61,12 @@ protected:
                                         0, 0, 800, 600, kNoWindow, 0, nullptr);
         gEditionCode = kEditionGeneral;
         buildMenuBar();
-        // Every menu number with a row gets the recording handler.
-        for (const MenuRecord* record = gMenuTable; record->number != 0; record++)
+        // Every menu number with a row gets the recording handler, and every item is
+        // enabled: the menu states are not under test here.
+        for (const MenuRecord* record = gMenuTable; record->number != 0; record++) {
             setMenuCommandHandler(record->number, recordMenuCommand);
+            enableMenuItemAt(record->handle, 0);
+        }
     }
     void TearDown() override
     {
@@ -238,7 +241,7 @@ TEST_F(MenuDispatchTest, HandlersCanBeReplacedAndCleared)
 // handler, and a function key released in the frame acts through the program's hook.
 struct ProgramVisit {
     int step = 0;                 // idle visits so far
-    bool dispatched = false;      // the Render command reached its handler
+    bool dispatched = false;      // the File command reached its handler
     uint8_t subdivisionAfterKey = 0; // the grid subdivision option after F2
 };
 
@@ -248,12 +251,12 @@ int driveProgram(void* context)
     switch (visit->step++) {
     case 0:
         gDispatched.clear();
-        setMenuCommandHandler(405, recordMenuCommand);
-        platHeadlessChooseMenuItem(gFrameWindow, 405, 2); // Render > Hidden Removed
+        setMenuCommandHandler(401, recordMenuCommand);
+        platHeadlessChooseMenuItem(gFrameWindow, 401, 1); // File > New
         return 1;
     case 1:
-        visit->dispatched = gDispatched.size() == 1 && gDispatched[0].number == 405 &&
-                            gDispatched[0].position == 2;
+        visit->dispatched = gDispatched.size() == 1 && gDispatched[0].number == 401 &&
+                            gDispatched[0].position == 1;
         platHeadlessKeyStroke(kVkF1 + 1);
         return 1;
     case 2:
