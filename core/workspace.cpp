@@ -7,6 +7,7 @@
 #include "attributes/boundary_sets.h"
 #include "attributes/field_sets.h"
 #include "attributes/load_sets.h"
+#include "attributes/motion_sets.h"
 #include "attributes/property_sets.h"
 #include "core/column_table.h"
 #include "core/curves.h"
@@ -161,6 +162,17 @@ static void freeSetTable(void** table, int capacity)
     }
 }
 
+// A dynamic motion set owns the times and values of its time history.
+static void freeMotionSetTable()
+{
+    for (int i = 0; gDynamicMotionSetTable && i < gDynamicMotionSetCapacity && gDynamicMotionSetTable[i]; i++) {
+        DynamicMotionSet* set = gDynamicMotionSetTable[i];
+        set->stepTimes = (double*)freeBlockReturningNull(set->stepTimes);
+        set->stepValues = (double*)freeBlockReturningNull(set->stepValues);
+    }
+    freeSetTable((void**)gDynamicMotionSetTable, gDynamicMotionSetCapacity);
+}
+
 // A load set owns its per-target arrays, its corner points and its transient table.
 static void freeLoadSetTable()
 {
@@ -211,7 +223,7 @@ static void freeOwnedModel()
     freeTrailingPrimitiveRecords();
     freeTrailingCurveRecords();
     freeBoundarySetsPastCount();
-    freeSetTable((void**)gDynamicMotionSetTable, gDynamicMotionSetCapacity);
+    freeMotionSetTable();
     freeSetTable((void**)gLocalAxisSetTable, gLocalAxisSetCapacity);
     freeLoadSetTable();
     freeSetTable((void**)gPropertySetTable, gPropertySetCapacity);
@@ -241,8 +253,13 @@ void freeModelContents()
         forgetBorrowedModel();
     else
         freeOwnedModel();
-    if (!gModelObjectsBorrowed)
+    if (!gModelObjectsBorrowed) {
+        // The meshes and curves took their elements out of the list as they went; what
+        // is left belongs to no object (a file may hold such elements) and goes with it.
+        for (int i = 0; gElementTable && i < gElementCount; i++)
+            freeElementWithLinks(gElementTable[i]);
         gElementTable = (ElementRecord**)freeBlockReturningNull(gElementTable);
+    }
     gNodeCount = 0;
     gElementCount = 0;
     gUndoSnapshot = (ModelSnapshot*)freeBlockReturningNull(gUndoSnapshot);

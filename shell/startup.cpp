@@ -13,6 +13,7 @@
 
 #include "core/defaults.h"
 #include "core/memory.h"
+#include "core/services.h"
 #include "files/file_kinds.h"
 #include "files/model_file_commands.h"
 #include "platform/files.h"
@@ -266,6 +267,7 @@ int runApplication(void* instance, void* previousInstance, const char* commandLi
                    int showCommand)
 {
     (void)previousInstance;
+    installServices();
     openWorkingFolderLogs();
     gAppInstance = instance;
     resetEditionCode();

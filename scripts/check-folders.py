@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""The house order of the source folders, checked.
+
+A file may include the headers of its own folder, and of a folder lower in ORDER only
+through that folder's public headers (PUBLIC). Including a header of a higher folder, or
+another folder's own header, is a fault. Tests, benchmarks and fuzz targets may include
+anything.
+
+    scripts/check-folders.py            # prints every fault; exit 1 when there is one
+    scripts/check-folders.py --summary  # the faults counted by folder and by pair
+    scripts/check-folders.py --used F   # the headers of folder F other folders include
+"""
+import os
+import re
+import sys
+from collections import Counter, defaultdict
+
+# Lowest first: a folder may use the folders before it and none after it.
+ORDER = [
+    "platform",     # the window system, drawing, files and processes of the machine
+    "core",         # memory, model tables, records and their geometry
+    "model",        # the model database: object tables and the operations on them
+    "shell",        # the application shell's services: dialog items, notices, port, fonts
+    "view",         # view transforms, drawing primitives, rendering, display settings
+    "interaction",  # edit modes, palette, tool-window routing, picking and selection
+    "files",        # the model file and the typed text files
+    "geometry",     # curve and surface modelling, grid and snapping
+    "mesh",         # mesh commands and generators
+    "attributes",   # properties, conditions, loads, stages and project set-up
+    "solver",       # equations, elements, materials and the analysis drivers
+    "post",         # result displays and post-processing views
+    "exchange",     # reports, import and export, outside and companion solvers
+    "education",    # the educational windows
+    "greenhouse",   # the greenhouse edition
+    "app",          # start-up, menu dispatch, window procedures and main()
+]
+
+# The headers of each folder that other folders may include (names inside the folder). A
+# folder not listed here offers none. platform/ offers every header but its *_internal.h.
+PUBLIC = {
+    "core": [
+    ],
+    "model": [
+    ],
+    "shell": [
+    ],
+    "view": [
+    ],
+    "interaction": [
+    ],
+    "files": [
+    ],
+    "geometry": [
+    ],
+    "mesh": [
+    ],
+    "attributes": [
+    ],
+    "solver": [
+    ],
+    "post": [
+    ],
+    "exchange": [
+    ],
+    "education": [
+    ],
+    "greenhouse": [
+    ],
+    "app": [
+    ],
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z_]+)/([^"]+)"')
+RANK = {folder: i for i, folder in enumerate(ORDER)}
+
+
+def is_public(folder, header):
+    if folder == "platform":
+        return not header.endswith("_internal.h")
+    return header in PUBLIC.get(folder, ())
+
+
+def faults(root):
+    """Yields (file, line number, included folder, included header, what is wrong)."""
+    for folder in ORDER:
+        base = os.path.join(root, folder)
+        for dirpath, _, names in os.walk(base):
+            for name in sorted(names):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(dirpath, name)
+                with open(path, errors="replace") as source:
+                    for number, line in enumerate(source, 1):
+                        match = INCLUDE.match(line)
+                        if not match or match.group(1) not in RANK:
+                            continue
+                        target, header = match.group(1), match.group(2)
+                        if target == folder:
+                            continue
+                        if RANK[target] > RANK[folder]:
+                            yield path, number, target, header, "higher folder"
+                        elif not is_public(target, header):
+                            yield path, number, target, header, "not public"
+
+
+def used_headers(root, wanted):
+    counts = Counter()
+    for folder in ORDER:
+        if folder == wanted:
+            continue
+        for dirpath, _, names in os.walk(os.path.join(root, folder)):
+            for name in names:
+                if name.endswith((".cpp", ".h")):
+                    with open(os.path.join(dirpath, name), errors="replace") as source:
+                        for line in source:
+                            match = INCLUDE.match(line)
+                            if match and match.group(1) == wanted:
+                                counts[match.group(2)] += 1
+    for header, count in counts.most_common():
+        mark = "public" if is_public(wanted, header) else "own"
+        print(f"{count:5d}  {wanted}/{header}  ({mark})")
+
+
+def main(argv):
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    if len(argv) > 2 and argv[1] == "--used":
+        used_headers(root, argv[2])
+        return 0
+    found = list(faults(root))
+    if len(argv) > 1 and argv[1] == "--summary":
+        by_folder, by_pair = Counter(), Counter()
+        for path, _, target, _, what in found:
+            folder = os.path.relpath(path, root).split(os.sep)[0]
+            by_folder[(folder, what)] += 1
+            by_pair[(folder, target, what)] += 1
+        for (folder, what), count in sorted(by_folder.items()):
+            print(f"{count:5d}  {folder}: {what}")
+        print()
+        for (folder, target, what), count in by_pair.most_common():
+            print(f"{count:5d}  {folder} -> {target} ({what})")
+    else:
+        for path, number, target, header, what in found:
+            print(f"{os.path.relpath(path, root)}:{number}: includes {target}/{header} ({what})")
+    if found:
+        print(f"check-folders: {len(found)} includes break the folder order", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
