@@ -211,6 +211,18 @@ static void forgetBorrowedModel()
     gPorePressureSetCount = 0;
 }
 
+// The meshes and curves take their elements out of the element list as they go; what is
+// left belongs to no object (a file may hold such elements) and goes before the sets its
+// elements refer to.
+static void freeUnownedElements()
+{
+    for (int i = 0; gElementTable && i < gElementCount; i++) {
+        freeElementWithLinks(gElementTable[i]);
+        gElementTable[i] = nullptr;
+    }
+    gElementCount = 0;
+}
+
 // Frees the objects and attribute sets of the model. Meshes, primitives and curves are
 // counted out and freed as trailing records; the sets are freed table by table.
 static void freeOwnedModel()
@@ -222,6 +234,7 @@ static void freeOwnedModel()
     freeTrailingSurfaceMeshes();
     freeTrailingPrimitiveRecords();
     freeTrailingCurveRecords();
+    freeUnownedElements();
     freeBoundarySetsPastCount();
     freeMotionSetTable();
     freeSetTable((void**)gLocalAxisSetTable, gLocalAxisSetCapacity);
@@ -253,13 +266,8 @@ void freeModelContents()
         forgetBorrowedModel();
     else
         freeOwnedModel();
-    if (!gModelObjectsBorrowed) {
-        // The meshes and curves took their elements out of the list as they went; what
-        // is left belongs to no object (a file may hold such elements) and goes with it.
-        for (int i = 0; gElementTable && i < gElementCount; i++)
-            freeElementWithLinks(gElementTable[i]);
+    if (!gModelObjectsBorrowed)
         gElementTable = (ElementRecord**)freeBlockReturningNull(gElementTable);
-    }
     gNodeCount = 0;
     gElementCount = 0;
     gUndoSnapshot = (ModelSnapshot*)freeBlockReturningNull(gUndoSnapshot);
