@@ -125,14 +125,6 @@ protected:
         platHeadlessAnswerCommonDialog(loop, &answer);
     }
 
-    // A second run of the program in the same test: the user starts it again.
-    struct Restart : ProgramTest {
-        void TestBody() override {}
-        using ProgramTest::menuItem;
-        using ProgramTest::runProgram;
-        using ProgramTest::step;
-    };
-
     DialogUser setupUser_;
     std::string openTyped_;       // what the user types into the Open dialog
     std::string openStartFolder_; // the folder the Open dialog started in
@@ -265,7 +257,7 @@ TEST_F(ProgramDocumentsTest, ProjectSetupAppliesAChangeAndRefusesOneThatStrandsM
               std::string::npos);
 }
 
-TEST_F(ProgramDocumentsTest, OpenRecentListsTheModelsOpenedAcrossARestartAndForgetsOneThatIsGone)
+TEST_F(ProgramDocumentsTest, OpenRecentListsTheModelsOpenedAndKeepsTheListForTheNextRun)
 {
     std::string first = copyModel("good_with_curves.vnx", "models", "first.vnx");
     std::string second = copyModel("good.vnx", "models", "second.vnx");
@@ -293,10 +285,21 @@ TEST_F(ProgramDocumentsTest, OpenRecentListsTheModelsOpenedAcrossARestartAndForg
     EXPECT_EQ(curvesReopened, 2);
     EXPECT_EQ(afterReopen, (std::vector<std::string>{"first", "second"})); // moved up, not repeated
 
-    // The program starts again: the list is still there. One file is then deleted and the
-    // user takes its name off the list when it cannot be opened.
-    Restart again;
-    std::vector<std::string> afterRestart, afterForget;
+    // What the next run reads from the working folder: the same list, in the same order.
+    loadRecentFileList();
+    ASSERT_EQ(gRecentFileCount, 2);
+    EXPECT_EQ(std::string(gRecentFileNames[0]), first);
+    EXPECT_EQ(std::string(gRecentFileNames[1]), second);
+}
+
+TEST_F(ProgramDocumentsTest, OpenRecentOfTheLastRunForgetsAModelThatIsGone)
+{
+    // The list a former run left in the working folder.
+    std::string first = copyModel("good_with_curves.vnx", "models", "first.vnx");
+    std::string second = copyModel("good.vnx", "models", "second.vnx");
+    addRecentFilePath(second.c_str());
+    addRecentFilePath(first.c_str());
+    std::vector<std::string> atStart, afterForget;
     std::string failure;
     bool viewOpened = true;
     DialogUser forget;
@@ -304,18 +307,18 @@ TEST_F(ProgramDocumentsTest, OpenRecentListsTheModelsOpenedAcrossARestartAndForg
         failure = windowText(platGetDlgItem(dialog, 3));
         click(dialog, 2); // "Delete the file name from the list."
     };
-    again.step([&] {
-        afterRestart = menuTexts(kRecentFilesMenu);
+    step([&] {
+        atStart = menuTexts(kRecentFilesMenu);
         platDeleteFile(second.c_str());
         platHeadlessAddModalHandler(kModalDialog, 383, nullptr, actInDialog, &forget, 1);
         EXPECT_TRUE(chooseMenuItem(kRecentFilesMenu, 2));
     });
-    again.step([&] {
+    step([&] {
         afterForget = menuTexts(kRecentFilesMenu);
         viewOpened = gMainViewWindow != kNoWindow;
     });
-    again.runProgram();
-    EXPECT_EQ(afterRestart, (std::vector<std::string>{"first", "second"}));
+    runProgram();
+    EXPECT_EQ(atStart, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(failure, "File opening error. File second.vnx not found!");
     EXPECT_EQ(afterForget, std::vector<std::string>{"first"});
     EXPECT_FALSE(viewOpened);

@@ -14,6 +14,7 @@
 #include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
+#include "geometry/curve_records.h"
 #include "core/nodes.h"
 #include "core/tables.h"
 #include "geometry/curve_display.h"
@@ -239,6 +240,7 @@ TEST_F(CurveDivisionMenuTest, DivideAsAWholeSharesTheCountByLength)
     };
     for (const Case& c : cases) {
         gCurveCount = 0;
+        freeTrailingCurveRecords(); // the lines of the case before
         gNotices.clear();
         std::vector<CurveRecord*> curves;
         for (size_t i = 0; i < c.lengths.size(); i++)

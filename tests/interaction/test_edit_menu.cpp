@@ -9,6 +9,7 @@
 #include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
+#include "geometry/curve_records.h"
 #include "core/nodes.h"
 #include "core/tables.h"
 #include "geometry/curve_display.h"
@@ -113,6 +114,7 @@ TEST_F(EditMenuTest, SendBehindPutsTheSelectedCurvesFirstInTheirOrder)
     };
     for (const Case& c : cases) {
         gCurveCount = 0;
+        freeTrailingCurveRecords(); // the lines of the case before
         addFiveLines(c.selected);
         gUndoAvailable = 1;
         handleEditMenu(18);

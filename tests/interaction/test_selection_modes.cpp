@@ -433,6 +433,11 @@ TEST_F(SelectionModeTest, HalfOfAQuadraticEdgeBringsTheOtherHalf)
     ElementRecord* second = newElementRecord(2, kElementKindLine);
     second->nodes[0] = m;
     second->nodes[1] = b;
+    for (CurveRecord* segment = chain; segment; segment = segment->next) { // their own go
+        for (int i = 0; i < segment->elementCount; i++)
+            freeElementRecord(segment->elements[i]);
+        freeBlock(segment->elements);
+    }
     chain->elements = (ElementRecord**)allocZeroedArray(1, sizeof(ElementRecord*));
     chain->elements[0] = first;
     chain->elementCount = 1;

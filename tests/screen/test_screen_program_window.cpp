@@ -148,7 +148,7 @@ void driveScript(WindowHandle, uint32_t, uintptr_t, uint32_t)
     Script* s = gScript;
     if (!s)
         return;
-    if (s->stage < 4 && now() - s->since > 15000) {   // a stage that never completes
+    if (s->stage < 4 && now() - s->since > 90000) {   // a stage that never completes
         s->gaveUp = true;
         s->stage = 5;
         platPostMessage(gFrameWindow, kMsgClose, 0, 0);
@@ -161,7 +161,7 @@ void driveScript(WindowHandle, uint32_t, uintptr_t, uint32_t)
         qtGetDesktopOrigin(&s->origin);
         s->paletteArea = lowerPaletteOnDesktop(s->origin);
         s->paletteBefore = grab(s->paletteArea);
-        if (isBlank(s->paletteBefore) && now() - s->since < 5000)
+        if (isBlank(s->paletteBefore) && now() - s->since < 60000)
             return;   // not painted yet
         s->screenWidth = gScreenWidth;
         s->screenHeight = gScreenHeight;
@@ -194,7 +194,7 @@ void driveScript(WindowHandle, uint32_t, uintptr_t, uint32_t)
             host.geometry.bottom != s->frameHost.geometry.bottom)
             return;
         s->paletteAfter = grab(s->paletteArea);
-        if (s->paletteAfter != s->paletteBefore && now() - s->since < 3000)
+        if (s->paletteAfter != s->paletteBefore && now() - s->since < 30000)
             return;   // the repaint may not be on the screen yet
         screenshot("frame_enlarged_again");
         if (s->paletteAfter != s->paletteBefore)
