@@ -64,7 +64,7 @@ protected:
 
     // Adds a step: `action` runs, then the script waits until `ready` holds (or the pause).
     void step(const std::string& name, std::function<void()> action,
-              std::function<bool()> ready = nullptr, uint32_t limitMs = 5000)
+              std::function<bool()> ready = nullptr, uint32_t limitMs = 60000)
     {
         steps_.push_back({name, std::move(action), std::move(ready), limitMs});
     }
@@ -171,6 +171,10 @@ protected:
         std::vector<PlatPoint> path;    // screen points, the press at the first
         uint32_t stepMs = 60;           // pause between moves
         PlatRect grab = {0, 0, 0, 0};   // screen rectangle read before the release; empty: none
+        // When given, the rectangle is read again (for up to grabWaitMs) until it holds what
+        // the program is to draw: a slow machine may paint late.
+        std::function<bool(const std::vector<uint32_t>&)> grabReady;
+        uint32_t grabWaitMs = 30000;
     };
     std::vector<uint32_t> dragGrab_;    // the rectangle's pixels (0x00RRGGBB), row by row
     std::atomic<bool> dragDone_{false}; // the worker released the button
@@ -201,8 +205,15 @@ protected:
             input.moveTo(job.path[i].x, job.path[i].y);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(job.stepMs * 4));
-        if (job.grab.right > job.grab.left)
-            grabScreenWithXlib(input.x11, input.display, job.grab, &dragGrab_);
+        if (job.grab.right > job.grab.left) {
+            auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(job.grabWaitMs);
+            for (;;) {
+                grabScreenWithXlib(input.x11, input.display, job.grab, &dragGrab_);
+                if (!job.grabReady || job.grabReady(dragGrab_) || std::chrono::steady_clock::now() > until)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
         input.fakeButton(input.display, job.button, 0, 0);
         input.flush(input.display);
         dragDone_ = true;

@@ -85,7 +85,7 @@ protected:
                  PlatPoint outside = screenPointOf(gMainViewWindow, end.x + 30, end.y - 30);
                  return drawnOnScreenNear(end.x, end.y) && screenPixel(outside.x, outside.y) == 0xFFFFFF;
              },
-             10000);
+             60000);
     }
 
     // Chooses a palette button with a real click and waits for its edit mode.
@@ -154,8 +154,24 @@ TEST_F(ScreenProgram, ModelLinesRectanglesSaveZoomAndPan)
         PlatPoint from = screenPointOf(gMainViewWindow, corner.x - kGrabMargin, corner.y - kGrabMargin);
         job.grab = {from.x, from.y, from.x + (dragTo.x - corner.x) + 2 * kGrabMargin + 1,
                     from.y + (dragTo.y - corner.y) + 2 * kGrabMargin + 1};
+        // Ready when the band has reached the last mouse position: blue along the right
+        // and the bottom margins of the grab.
+        const int width = job.grab.right - job.grab.left, height = job.grab.bottom - job.grab.top;
+        job.grabReady = [width, height](const std::vector<uint32_t>& pixels) {
+            int right = 0, bottom = 0;
+            for (int y = 0; y < height; y++)
+                for (int x = 0; x < width; x++) {
+                    uint32_t p = pixels[(size_t)y * width + x];
+                    int red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+                    if (!(blue > red + 60 && blue > green + 60))
+                        continue;
+                    right += x >= width - 2 * kGrabMargin;
+                    bottom += y >= height - 2 * kGrabMargin;
+                }
+            return right >= 20 && bottom >= 20;
+        };
         startDrag(job);
-    }, [this] { return dragDone_.load(); });
+    }, [this] { return dragDone_.load(); }, 90000);
     step("the rubber band followed the mouse", [&] {
         // While the button was held the band ran from the first corner to the mouse. The
         // corners snap to the grid, so the band's edges are where the finished rectangle's
@@ -234,7 +250,7 @@ TEST_F(ScreenProgram, ModelLinesRectanglesSaveZoomAndPan)
         job.path = {screenPointOf(gMainViewWindow, 500, 400), screenPointOf(gMainViewWindow, 460, 430),
                     screenPointOf(gMainViewWindow, 420, 470)};
         startDrag(job);
-    }, [this] { return dragDone_.load(); });
+    }, [this] { return dragDone_.load(); }, 90000);
     pause(500);
     int reopenedCurves = -1;
     step("saved file", [&] {
