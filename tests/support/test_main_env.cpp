@@ -1,6 +1,9 @@
-// Test-process set-up shared by every suite: each test process gets its own temporary
-// working folder in TESSARON_HOME, removed when the process ends, so that no test
-// touches the user's files and no two tests share one.
+// Test-process set-up shared by every suite: each process that runs cases (a test program
+// run directly, or a child of its case server) gets its own temporary working folder in
+// TESSARON_HOME, removed when the process ends, so that no test touches the user's files
+// and no two tests share one.
+#include "test_home.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ftw.h>
@@ -8,7 +11,8 @@
 #include <unistd.h>
 
 namespace {
-std::string gTestHomePath;
+std::string gTestHomePath;   // the folder made for this process; "" before it is made
+pid_t gTestHomeOwner = 0;    // the process that made it (a forked child must not remove it)
 
 int removeEntry(const char* path, const struct stat*, int, struct FTW*)
 {
@@ -17,20 +21,21 @@ int removeEntry(const char* path, const struct stat*, int, struct FTW*)
 
 void removeTestHome()
 {
-    if (!gTestHomePath.empty())
+    if (!gTestHomePath.empty() && getpid() == gTestHomeOwner)
         nftw(gTestHomePath.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
+}
 
-struct TestHome {
-    TestHome()
-    {
-        char pattern[] = "/tmp/tessaron-test-XXXXXX";
-        if (!mkdtemp(pattern))
-            return;
-        gTestHomePath = pattern;
-        setenv("TESSARON_HOME", pattern, 1);
+bool startTestHome()
+{
+    char pattern[] = "/tmp/tessaron-test-XXXXXX";
+    if (!mkdtemp(pattern))
+        return false;
+    bool first = gTestHomePath.empty();
+    gTestHomePath = pattern;
+    gTestHomeOwner = getpid();
+    setenv("TESSARON_HOME", pattern, 1);
+    if (first)
         std::atexit(removeTestHome);
-    }
-};
-TestHome gTestHome;
+    return true;
 }
