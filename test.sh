@@ -30,6 +30,8 @@ if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 scripts/setup.sh
+# The folders keep their order of dependency (see scripts/check-folders.py).
+scripts/check-folders.py
 # Let ccache share results between clones in different folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTESSARON_SANITIZE=ON >/dev/null

@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 namespace {
 

@@ -4,13 +4,12 @@
 // every subsystem that asks what kind of analysis the project is.
 #include "attributes/analysis_state.h"
 
-#include "attributes/analysis_output_items.h"
-#include "attributes/analysis_subjects.h"
 #include "attributes/project_setup.h"
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
+#include "core/defaults.h"
 #include "interaction/edit_mode.h"
-#include "post/destroyed_elements.h"
+#include "model/analysis_settings.h"
+#include "model/destroyed_elements.h"
+#include "model/sets.h"
 #include "shell/shell.h"
 
 // ============================== State ==============================
@@ -22,8 +21,6 @@ int16_t gTranslationDofEnd = 2;
 int16_t gRotationDofFirst = 2;
 int16_t gRotationDofEnd = 3;
 int16_t gTypeNodeDofCount = 2;
-int16_t gNonlinearHeat = 0;       // linear heat
-uint8_t gViscoplasticOption = 0;  // elasto-plastic
 int16_t gGravityDirection = kGravityX; // the set-up of a plane type makes it Y
 int16_t gFluidFormulation = 0;    // penalty function
 int16_t gSolidModelHasShells = 0; // set by the analysis when it finds shells in a solid
@@ -33,17 +30,17 @@ DofLayout gSavedDofLayout = {};   // filled by saveOrRestoreDofLayout (1)
 
 bool isHeatTypeCode(int16_t type)
 {
-    return (type >= 10 && type <= 12) || type == 21;
+    return (type >= kAnalysisHeatPlane && type <= kAnalysisHeatVolume) || type == kAnalysisHeatLine;
 }
 
 bool isSeepageTypeCode(int16_t type)
 {
-    return type >= 13 && type <= 15;
+    return type >= kAnalysisSeepagePlane && type <= kAnalysisSeepageVolume;
 }
 
 bool isLineTypeCode(int16_t type)
 {
-    return (type >= 6 && type <= 9) || type == 22;
+    return (type >= kAnalysisTruss2d && type <= kAnalysisFrame3d) || type == kAnalysisAxisymmetricShell;
 }
 
 // ============================== Layout ==============================
@@ -197,7 +194,7 @@ static void resetProjectSetupTo(int16_t structuralType)
     gNonlinearHeat = 0;
     gGeometricNonlinear = 0;
     gMaterialNonlinear = 0;
-    gGeotechMode = 0;
+    gGeotechMode = kGeotechModeNormal;
     gGeotechSettingActive = 0;
     deriveCurrentAnalysisType();
 }
@@ -294,7 +291,7 @@ bool isCoupledHeatStructure()
 
 bool isGeotechUndrainedOrConsol()
 {
-    return gGeotechOption != 0 && (gGeotechMode == 1 || gGeotechMode == 2);
+    return gGeotechOption != 0 && (gGeotechMode == kGeotechModeDrainedUndrained || gGeotechMode == kGeotechModeConsolidation);
 }
 
 bool isGeotechSlopeStability()

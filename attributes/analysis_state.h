@@ -5,24 +5,25 @@
 // asks what kind of analysis the open project is; written by the project set-up, the
 // model readers and the resets.
 //
-// The older words of the state keep their declarations where the model records first
-// needed them: attributes/stages.h (type, family, kind, dimension, nonlinear, dynamic,
-// staged, coupled), attributes/analysis_subjects.h (the two chosen types, the subject,
-// transient), attributes/project_setup.h (geotechnical option and mode),
-// attributes/analysis_output_items.h (consolidation settlement) and
-// post/destroyed_elements.h (destructive option).
+// The words of the state that the model records and the model file need are declared
+// below the attributes: core/defaults.h (type, family, kind, dimension, nonlinear,
+// dynamic, staged, coupled), model/analysis_settings.h (the two chosen types, the subject,
+// transient, nonlinear heat, visco-plastic, consolidation settlement, geotechnical option
+// and mode) and model/destroyed_elements.h (destructive option).
+//
+// The output item switches of the analysis follow in the second section.
 #pragma once
 
 #include <cstdint>
+
+#include "model/analysis_settings.h"
+
+// ---- analysis state ----------------------------------------------------------------------
 
 struct PropertySet;
 
 // ---- Codes ---------------------------------------------------------------------------------
 
-const int16_t kGeometricKindPlane = 0;  // plane models (also plate bending)
-const int16_t kGeometricKindShell = 2;  // shell models
-const int16_t kGeometricKindVolume = 3; // volume models
-const int16_t kGeotechModeSlopeStability = 3; // gGeotechMode of a slope stability project
 const int16_t kGravityX = 0;            // gGravityDirection values
 const int16_t kGravityY = 1;
 const int16_t kGravityZ = 2;
@@ -34,8 +35,6 @@ extern int16_t gTranslationDofEnd;   // one past the last translational componen
 extern int16_t gRotationDofFirst;    // first rotational component (0 about x, 1 about y, 2 about z)
 extern int16_t gRotationDofEnd;      // one past the last rotational component
 extern int16_t gTypeNodeDofCount;    // degrees of freedom per node of the analysis type
-extern int16_t gNonlinearHeat;       // option: temperature-dependent (nonlinear) heat analysis
-extern uint8_t gViscoplasticOption;  // material nonlinearity is visco-plastic (1), elasto-plastic (0)
 extern int16_t gGravityDirection;    // gravity axis: kGravityX, kGravityY, kGravityZ
 extern int16_t gFluidFormulation;    // fluid formulation: 0 penalty function, 1 velocity-pressure
 extern int16_t gSolidModelHasShells; // a 3-D solid model has shell elements among its surface elements
@@ -112,3 +111,49 @@ bool setTakesSlopeStrength(const PropertySet* set);
 bool isHeatTypeCode(int16_t type);
 bool isSeepageTypeCode(int16_t type);
 bool isLineTypeCode(int16_t type);
+
+// ---- analysis output items ---------------------------------------------------------------
+// The output item switches of the analysis (which result quantities a solve computes and
+// stores) and the analysis options and predicates the result catalogue asks about. Set by
+// the analysis set-up and its dialogs, stored with the model; read by the result writers
+// and the result quantity catalogue.
+
+const int kOutputItemSwitchCount = 23; // switches of the Analysis Output Items dialogs
+
+// Switch positions (the dialog control id minus 3).
+const int kOutputReaction = 0;
+const int kOutputDisplacement = 1;
+const int kOutputNormalStress = 2;
+const int kOutputNormalStrain = 3;
+const int kOutputPrincipalStress = 4;
+const int kOutputPrincipalStrain = 5;
+const int kOutputPrincStressDir = 6;
+const int kOutputPrincStrainDir = 7;
+const int kOutputEquivalentStress = 8;
+const int kOutputEffPlasticStrain = 9;
+const int kOutputYieldFactor = 10;
+const int kOutputStrainEnergy = 11;
+const int kOutputVelocity = 12;
+const int kOutputAcceleration = 13;
+const int kOutputFieldValue = 14;    // "Temperature" / "Hydraulic Head"
+const int kOutputFlux = 15;          // "Heat Flux" / "Velocity"
+const int kOutputFluxNorm = 16;      // "Heat Flux Norm" / "Velocity Norm"
+const int kOutputFluxDir = 17;       // "Heat Flux Dir" / "Flow Dir"
+const int kOutputGradient = 18;      // "Temper. Gradient" / "Gradient"
+const int kOutputGradientNorm = 19;  // "Gradient Norm"
+const int kOutputPorePressure = 20;  // "Pore Pressure"
+
+extern uint8_t gOutputItemSwitches[kOutputItemSwitchCount]; // 1: the solve stores the quantity
+extern uint8_t gPlasticStrainRateOutput;  // the plastic strain rate is stored
+extern uint8_t gAdaptiveAnalysis;         // the Adaptive Analysis solution stage is on
+extern uint8_t gEffectiveStressAnalysis;  // "Effecitive stress analysis(seepage coupled)"
+extern uint8_t gGeotechConsolidation;     // geotechnical option: consolidation
+extern uint8_t gGeotechDrainedUndrained;  // geotechnical option: drained/undrained mode
+
+// Pore water pressure acts in the structural model: a coupled seepage-structure analysis
+// with the structure current, or a structural analysis with a water table.
+bool usesPorePressure();
+// The geotechnical module with consolidation.
+bool isGeotechConsolidation();
+// The geotechnical module with the drained/undrained mode.
+bool isGeotechDrainedUndrained();

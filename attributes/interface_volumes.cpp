@@ -3,9 +3,9 @@
 #include "attributes/interface_volumes.h"
 
 #include "attributes/property_assignment.h"
-#include "attributes/property_sets.h"
 #include "core/tables.h"
 #include "model/mesh_objects.h"
+#include "model/sets.h"
 
 // True when the two volumes list a common surface mesh.
 static bool shareSurface(const VolumeMeshRecord* a, const VolumeMeshRecord* b)

@@ -1,13 +1,10 @@
-// Project set-up state read by the model database: the geotechnical option and mode, a
-// node's degree-of-freedom count, and the analysis type after meshing. Called by the
-// visibility and degree-of-freedom tests, the property families and the volume finisher.
+// Project set-up state read by the model database: a node's degree-of-freedom count and
+// the analysis type after meshing. Called by the visibility and degree-of-freedom tests,
+// the property families and the volume finisher.
 #include "attributes/project_setup.h"
 
-#include "attributes/stages.h"
 #include "core/tables.h"
-
-int16_t gGeotechOption = 0; // off until the project set-up turns it on
-int16_t gGeotechMode = 0;   // normal
+#include "core/defaults.h"
 
 int nodeDofCount(const NodeRecord* node)
 {
@@ -38,7 +35,7 @@ static int16_t volumeTypeOf(int16_t type)
 
 void refreshAnalysisTypeAfterMeshing()
 {
-    if (gGeometricKind != 0)
+    if (gGeometricKind != kGeometricKindPlane)
         return;
     bool volumeElements = false;
     for (int v = 0; v < gVolumeMeshCount && !volumeElements; v++)
@@ -49,6 +46,6 @@ void refreshAnalysisTypeAfterMeshing()
     if (type == gAnalysisType)
         return;
     gAnalysisType = type;
-    gGeometricKind = 3;
+    gGeometricKind = kGeometricKindVolume;
     gAnalysisDimension = 3;
 }

@@ -1,20 +1,15 @@
 // The project set-up: the dialog in which the user chooses what the project analyses
 // (File > New and File > Project Setup of the general and fluid editions), what its
 // changes remove from the model, how an accepted set-up is applied, and the set-up state
-// the model database reads (the geotechnical option and mode, a node's degrees of
-// freedom, the analysis type after meshing). The analysis state the dialog edits is in
+// the model database reads (a node's degrees of freedom, the analysis type after meshing;
+// the stored settings themselves are in model/analysis_settings.h). The analysis state the dialog edits is in
 // attributes/analysis_state.h; the dialog's own controls in project_setup_dialog.h.
 #pragma once
 
 #include <cstdint>
 
 #include "core/records.h"
-
-const int16_t kAnalysisFamilyFluid = 4;   // fluid family of gAnalysisFamily
-const int16_t kGeotechModeConsolidation = 2; // gGeotechMode of a consolidation project
-
-extern int16_t gGeotechOption; // non-zero when the geotechnical project option is on
-extern int16_t gGeotechMode;   // 0 normal, 1 drained/undrained, 2 consolidation, 3 slope stability
+#include "model/analysis_settings.h"
 
 // ---- Set-up state (attributes/project_setup_run.cpp) ----------------------------------------
 

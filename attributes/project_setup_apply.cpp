@@ -4,11 +4,10 @@
 // not have. Called after File > Project Setup and File > New accepted the set-up dialog.
 #include "attributes/project_setup.h"
 
-#include "attributes/analysis_output_items.h"
 #include "attributes/analysis_state.h"
-#include "attributes/analysis_subjects.h"
-#include "attributes/stages.h"
-#include "shell/menu_states.h"
+#include "core/defaults.h"
+#include "core/services.h"
+#include "model/analysis_settings.h"
 #include "shell/shell.h"
 #include "view/view_redraw.h"
 
@@ -22,9 +21,9 @@ static bool autoSolveExcluded()
 static void setAutoSolveOption(bool on)
 {
     if (on)
-        turnAutoSolveOn();
+        startAutoSolve();
     else
-        turnAutoSolveOff();
+        stopAutoSolve();
 }
 
 // Auto Solve and the picture by the change of geometric kind between `before` and now.
@@ -39,7 +38,7 @@ static void applyGeometricKindChange(int16_t before)
         drawModelWireframe();
     } else if (wasLine) {
         setAutoSolveOption(gCoupledAnalysis != 0);
-        redrawModelView(0, 0, 0);
+        redrawModelView(kRedrawGraphicStyle, kKeepExtents, kKeepFaces);
     }
 }
 
@@ -51,9 +50,9 @@ void applyProjectSetup()
     gOutputItemSwitches[kOutputVelocity] = dynamic;
     gOutputItemSwitches[kOutputAcceleration] = dynamic;
     deriveCurrentAnalysisType();
-    updateSwitchSessionItems();
-    installPostprocessMenu();
-    if (gAnalysisType == 0 || gAnalysisType == 1 || gAnalysisType == 2)
+    refreshSwitchSessionItems();
+    rebuildPostprocessMenu();
+    if (gAnalysisType == kAnalysisPlaneStress || gAnalysisType == kAnalysisPlaneStrain || gAnalysisType == kAnalysisAxisymmetric)
         gGravityDirection = kGravityY;
     applyGeometricKindChange(kindBefore);
     if (gStructAnalysisType == kNoAnalysisType) {
@@ -64,7 +63,7 @@ void applyProjectSetup()
         gNonlinearHeat = 0;
         gTransientField = 0;
     }
-    updateBubbleMenu();
+    refreshBubbleMenu();
     gDocumentModified = 1;
 }
 

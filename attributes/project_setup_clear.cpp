@@ -14,14 +14,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "attributes/load_sets.h"
-#include "attributes/property_layers.h"
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
 #include "core/memory.h"
 #include "core/records.h"
 #include "core/tables.h"
-#include "shell/documents.h"
+#include "model/mesh_objects.h"
+#include "model/sets.h"
+#include "core/defaults.h"
+#include "shell/shell.h"
 
 // ============================== Walking the model ==============================
 
@@ -113,22 +112,7 @@ static void clearBoundaryConditionSets()
 void clearLoadSets()
 {
     gLoadSetCount = 0;
-    for (int i = 0; gLoadSetTable && i < gLoadSetCapacity && gLoadSetTable[i]; i++) {
-        LoadSet* set = gLoadSetTable[i];
-        freeBlock(set->objects);
-        freeBlock(set->objectNumbers);
-        freeBlock(set->objectStageMarks);
-        freeBlock(set->appliedFlags);
-        freeBlock(set->savedAppliedFlags);
-        freeBlock(set->loadPoints);
-        if (set->transientTable) {
-            freeBlock(set->transientTable->times);
-            freeBlock(set->transientTable->stepValues);
-            freeBlock(set->transientTable);
-        }
-        freeBlock(set);
-        gLoadSetTable[i] = nullptr;
-    }
+    freeLoadSetTable();
 }
 
 void clearDynamicMotionSets()
@@ -138,7 +122,7 @@ void clearDynamicMotionSets()
             gNodeTable[i]->motionSet = nullptr;
     forEachCurveSegment([](CurveRecord* seg) { seg->motionSet = nullptr; });
     gDynamicMotionSetCount = 0;
-    freeSetRecords((void**)gDynamicMotionSetTable, gDynamicMotionSetCapacity);
+    freeMotionSetTable();
 }
 
 static void clearConnectivitySets()

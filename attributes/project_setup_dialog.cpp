@@ -12,22 +12,21 @@
 #include <cstdio>
 #include <cstring>
 
-#include "attributes/analysis_output_items.h"
 #include "attributes/analysis_state.h"
-#include "attributes/analysis_subjects.h"
 #include "attributes/project_setup.h"
-#include "attributes/stages.h"
+#include "core/defaults.h"
 #include "core/tables.h"
+#include "model/analysis_settings.h"
+#include "model/destroyed_elements.h"
+#include "model/diagram_display_options.h"
 #include "platform/button.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/static_control.h"
 #include "platform/window.h"
-#include "post/destroyed_elements.h"
-#include "post/diagram_display_options.h"
-#include "shell/dialog_items.h"
-#include "shell/fonts.h"
+#include "shell/drawing_port.h"
 #include "shell/shell.h"
+#include "shell/windows.h"
 
 static WindowHandle sSetupDialog = kNoWindow; // the open set-up dialog; kNoWindow when none
 static int16_t sFluidSubject = 3;             // dialog 245: radio of the analysis subject (3, 4 or 5)
@@ -224,14 +223,14 @@ static int16_t toggleOption(int32_t id, int16_t* option)
 // Radio of a structural type among those of the dialog (types 0..9); none for others.
 static void checkStructRadio(int32_t last, int16_t type)
 {
-    if (type >= 0 && type <= 9)
+    if (type >= kAnalysisPlaneStress && type <= kAnalysisFrame3d)
         checkRadio(kSetupFirstStructRadio, last, type + 3);
 }
 
 // Radio of a field type among 13..18 (types 10..15); none for others.
 static void checkFieldRadio(int32_t first, int32_t last, int16_t type)
 {
-    if (type >= 10 && type <= 15)
+    if (type >= kAnalysisHeatPlane && type <= kAnalysisSeepageVolume)
         checkRadio(first, last, type + 3);
 }
 
@@ -269,7 +268,7 @@ void refreshGeotechControls()
 static void refreshGravityControls()
 {
     if (gGeotechOption) {
-        if (gStructAnalysisType != 5) {
+        if (gStructAnalysisType != kAnalysisSolid) {
             if (gGravityDirection == kGravityZ)
                 gGravityDirection = kGravityY;
             enableItem(60, false);
@@ -414,15 +413,15 @@ static bool tryAnalysisType(int16_t type, bool structural)
 static void fieldFollowsStructure(int16_t type)
 {
     int16_t heat = -1, seepage = -1;
-    if (type == 1) {
-        heat = 10;
-        seepage = 13;
-    } else if (type == 2) {
-        heat = 11;
-        seepage = 14;
-    } else if (type == 5) {
-        heat = 12;
-        seepage = 15;
+    if (type == kAnalysisPlaneStrain) {
+        heat = kAnalysisHeatPlane;
+        seepage = kAnalysisSeepagePlane;
+    } else if (type == kAnalysisAxisymmetric) {
+        heat = kAnalysisHeatAxisymmetric;
+        seepage = kAnalysisSeepageAxisymmetric;
+    } else if (type == kAnalysisSolid) {
+        heat = kAnalysisHeatVolume;
+        seepage = kAnalysisSeepageVolume;
     }
     if (heat < 0) {
         gFieldAnalysisType = kNoAnalysisType;
@@ -436,7 +435,7 @@ static void fieldFollowsStructure(int16_t type)
         refreshGeotechControls();
         return;
     }
-    if (isHeatTypeCode(gFieldAnalysisType) && gFieldAnalysisType != heat && gFieldAnalysisType != 21) {
+    if (isHeatTypeCode(gFieldAnalysisType) && gFieldAnalysisType != heat && gFieldAnalysisType != kAnalysisHeatLine) {
         gFieldAnalysisType = heat;
         checkFieldRadio(kSetupFirstFieldRadio, kSetupLastFieldRadio, heat);
     } else if (isSeepageTypeCode(gFieldAnalysisType) && gFieldAnalysisType != seepage) {
@@ -473,12 +472,12 @@ static int16_t onStructuralRadio(int32_t id)
     }
     static const int32_t kStructuralOptions[] = {19, 20, 21, 22};
     enableItems(kStructuralOptions, 4, true);
-    if (type == 0) {
+    if (type == kAnalysisPlaneStress) {
         setGeotechOff();
         enableItem(kSetupGeotechnical, false);
         enableItem(kSetupCoupled, false);
         refreshGeotechControls();
-    } else if (type == 1 || type == 2 || type == 5) {
+    } else if (type == kAnalysisPlaneStrain || type == kAnalysisAxisymmetric || type == kAnalysisSolid) {
         enableItem(kSetupGeotechnical, true);
         enableItem(kSetupCoupled, true);
     } else {
@@ -534,14 +533,14 @@ static int16_t onFieldRadio(int32_t id)
     gFieldAnalysisType = type;
     if (gCoupledAnalysis) {
         checkRadio(kSetupFirstFieldRadio, kSetupLastFieldRadio, id);
-        if (type == 10 || type == 13) {
+        if (type == kAnalysisHeatPlane || type == kAnalysisSeepagePlane) {
             int16_t s = gStructAnalysisType;
             if (s != 0 && s != 1 && s != 3 && s != 4) {
                 gStructAnalysisType = 1;
                 checkRadio(kSetupFirstStructRadio, 8, 4);
             }
             enableItem(kSetupConsolidation, false);
-        } else if (type == 11 || type == 14) {
+        } else if (type == kAnalysisHeatAxisymmetric || type == kAnalysisSeepageAxisymmetric) {
             gStructAnalysisType = 2;
             checkRadio(kSetupFirstStructRadio, 8, 5);
             enableItem(kSetupConsolidation, true);
@@ -623,7 +622,7 @@ static void uncoupleSubjects()
         checkFieldRadio(kSetupFirstStructRadio, kSetupLastFieldRadio, gFieldAnalysisType);
         static const int32_t kStructural[] = {19, 20, 21, 23};
         enableItems(kStructural, 4, false);
-        enableItem(kSetupStaged, !(gFieldAnalysisType >= 10 && gFieldAnalysisType <= 12));
+        enableItem(kSetupStaged, !(gFieldAnalysisType >= kAnalysisHeatPlane && gFieldAnalysisType <= kAnalysisHeatVolume));
     }
     for (int32_t id = 9; id <= 12; id++)
         enableItem(id, true);
@@ -720,7 +719,7 @@ static void onStagedCheck()
     checkBox(kSetupDynamic, 0);
     gGeometricNonlinear = 0;
     checkBox(kSetupGeometricNonlinear, 0);
-    if (gFieldAnalysisType >= 10 && gFieldAnalysisType <= 12) {
+    if (gFieldAnalysisType >= kAnalysisHeatPlane && gFieldAnalysisType <= kAnalysisHeatVolume) {
         gTransientField = 0;
         checkBox(kSetupHeatTransient, 0);
     }
@@ -787,7 +786,7 @@ int16_t handleProjectSetupCommand(int32_t control)
     // After every command: the gravity radios follow the geotechnical option, and a
     // geotechnical mode other than normal excludes dynamics and geometric nonlinearity.
     refreshGravityControls();
-    bool geotechModeChosen = (control == kSetupGeotechnical && gGeotechOption && gGeotechMode != 0) ||
+    bool geotechModeChosen = (control == kSetupGeotechnical && gGeotechOption && gGeotechMode != kGeotechModeNormal) ||
                              control == 25 || control == 26 || control == 27;
     if (geotechModeChosen) {
         gDynamicAnalysis = 0;
@@ -806,14 +805,14 @@ static void setFluidTypes()
     bool threeD = gAnalysisDimension == 3;
     if (sFluidSubject == 5) {
         gAnalysisFamily = kAnalysisFamilyFluid;
-        gStructAnalysisType = threeD ? 52 : 51;
-        gFieldAnalysisType = threeD ? 12 : 10;
+        gStructAnalysisType = threeD ? kAnalysisFluidVolume : kAnalysisFluidPlane;
+        gFieldAnalysisType = threeD ? kAnalysisHeatVolume : kAnalysisHeatPlane;
     } else if (sFluidSubject == 3) {
         gFieldAnalysisType = kNoAnalysisType;
-        gStructAnalysisType = threeD ? 52 : 51;
+        gStructAnalysisType = threeD ? kAnalysisFluidVolume : kAnalysisFluidPlane;
     } else {
         gStructAnalysisType = kNoAnalysisType;
-        gFieldAnalysisType = threeD ? 12 : 10;
+        gFieldAnalysisType = threeD ? kAnalysisHeatVolume : kAnalysisHeatPlane;
     }
 }
 
@@ -822,7 +821,7 @@ void initFluidSetupDialog()
     if (gCoupledAnalysis)
         sFluidSubject = 5;
     else
-        sFluidSubject = gStructAnalysisType == 51 || gStructAnalysisType == 52 ? 3 : 4;
+        sFluidSubject = gStructAnalysisType == kAnalysisFluidPlane || gStructAnalysisType == kAnalysisFluidVolume ? 3 : 4;
     checkRadio(3, 5, sFluidSubject);
     checkRadio(6, 7, gAnalysisDimension == 2 ? 6 : 7);
     checkRadio(8, 9, gTransientField ? 9 : 8);

@@ -5,22 +5,17 @@
 // Called by the document commands through their routine slots.
 #include "attributes/project_setup.h"
 
-#include "attributes/analysis_output_items.h"
 #include "attributes/analysis_state.h"
-#include "attributes/analysis_subjects.h"
 #include "attributes/project_setup_dialog.h"
-#include "attributes/stages.h"
-#include "core/column_table.h"
 #include "core/defaults.h"
+#include "core/objects.h"
+#include "core/services.h"
+#include "model/analysis_settings.h"
+#include "model/destroyed_elements.h"
+#include "model/diagram_display_options.h"
+#include "model/result_state.h"
 #include "platform/dialog.h"
-#include "post/destroyed_elements.h"
-#include "post/diagram_display_options.h"
-#include "shell/documents.h"
-#include "shell/menu_states.h"
 #include "shell/shell.h"
-#include "solver/result_invalidation.h"
-#include "solver/result_state.h"
-#include "solver/solution_results_clear.h"
 
 // ============================== State ==============================
 // Owner: the project set-up; lives for the run.
@@ -206,14 +201,14 @@ int16_t runProjectSetupDialog(int newModel)
     if (isLineTypeCode(gStructAnalysisType)) {
         // Line-element models re-solve at once after an edit.
         gInstantDiagramUpdate = 1;
-        gSavedInstantDiagramUpdate = 1;
+        keepInstantDiagramUpdate(1);
     } else {
         runDocumentRoutine(kReleaseFrameResults);
     }
     if (!gSetupNewModel)
         applySetupChangesToModel();
     if (gCoupledAnalysis)
-        switchSession(kSubjectField);
+        switchEditedSubject(kSubjectField);
     else
         gCoupledSubject = gFieldAnalysisType != kNoAnalysisType ? kSubjectField : kSubjectStructure;
     trimResultTables();
@@ -238,7 +233,7 @@ void restoreSavedProjectSetup()
     gGeotechMode = s.geotechMode;
     gGravityDirection = s.gravity;
     gInstantDiagramUpdate = s.instantUpdate;
-    gSavedInstantDiagramUpdate = s.instantUpdate;
+    keepInstantDiagramUpdate(s.instantUpdate);
     deriveCurrentAnalysisType();
 }
 

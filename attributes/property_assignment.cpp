@@ -3,9 +3,9 @@
 // an element in the edited set's colour when that set holds it at any stage.
 #include "attributes/property_assignment.h"
 
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
 #include "core/memory.h"
+#include "model/sets.h"
+#include "core/defaults.h"
 
 PropertySet* gEditedPropertySet = nullptr; // none until the property panel selects one
 int16_t gAutoAssignFrameElements = 0;      // preferences, off until read

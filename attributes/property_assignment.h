@@ -7,11 +7,9 @@
 #include <cstdint>
 
 #include "core/records.h"
+#include "core/services.h"
 
-// Object kinds of the automatic assignment.
-const int16_t kAutoAssignLines = 1;    // line elements of curves
-const int16_t kAutoAssignSurfaces = 2; // elements of new surface meshes
-const int16_t kAutoAssignVolumes = 3;  // elements of new volume meshes
+// The object kinds of the automatic assignment (kAutoAssign*) are in core/services.h.
 
 extern PropertySet* gEditedPropertySet;  // the set the property panel edits and assigns, or null
 extern int16_t gAutoAssignFrameElements;  // preference: new line elements get the edited set

@@ -1,11 +1,11 @@
 // Appending an operation's new curves to the stage curve lists.
-#include "attributes/stage_new_curves.h"
+#include "attributes/attribute_panels.h"
 
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
+#include "core/defaults.h"
 #include "core/memory.h"
 #include "core/tables.h"
 #include "geometry/drawing_modes.h"
+#include "model/sets.h"
 
 // Appends the curve to the stage's list unless it is listed; the list grows by 100.
 static void appendCurveToStage(StageRecord* stage, CurveRecord* curve)

@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "core/defaults.h"
-#include "core/elements.h"
+#include "core/objects.h"
 #include "core/memory.h"
-#include "core/nodes.h"
 #include "core/tables.h"
 #include "files/count_block.h"
 #include "files/model_file.h"
 #include "files/section_elements.h"
+#include "model/mesh_objects.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "view/layers.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -3,10 +3,9 @@
 // model size is known. The search is a linear scan in table order.
 #include <benchmark/benchmark.h>
 
-#include "core/coincidence.h"
+#include "core/objects.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
 #include "core/tables.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Point coincidence: the box test with the model tolerance, the linear searches for an
 // existing key point or node, the pick-distance update and small value tests. Called by
 // the node and key-point constructors and by modelling, meshing and picking code.
-#include "core/coincidence.h"
+#include "core/objects.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Column tables of the result directories: initialising, resizing column by column,
 // deep copying with nested tables, and freeing. Called by the model workspace, the model
 // files, analysis control and the result views.
-#include "core/column_table.h"
+#include "core/objects.h"
 
 #include <cstring>
 

@@ -2,16 +2,13 @@
 // control-point notice, the line and polyline curves generators make between nodes,
 // and division points. Called by curve and surface modelling, the generators, the model
 // files and the greenhouse generator.
-#include "core/curves.h"
+#include "core/objects.h"
 
 #include <cstdio>
 
 #include "core/defaults.h"
-#include "core/elements.h"
 #include "core/memory.h"
-#include "core/nodes.h"
-#include "shell/shell.h"
-#include "view/layers.h"
+#include "core/services.h"
 
 CurveRecord* gScratchCurve = nullptr;   // made by allocModelWorkspace
 CurveRecord* gScratchCurve2 = nullptr;  // made by allocModelWorkspace
@@ -31,7 +28,7 @@ CurveRecord* newCurveRecord()
     c->stageDisplay = 1;
     c->scratch = 1;
     c->keep = 1;
-    c->layer = layerForNewObject();
+    c->layer = layerOfNewObject();
     c->degree = gDefaultSplineDegree;
     c->scale[0] = 1.0;
     c->scale[1] = 1.0;
@@ -53,7 +50,7 @@ void allocCurvePoints(CurveRecord* curve)
         gControlPointNoticeShown = true;
         char text[96];
         std::snprintf(text, sizeof text, "The number of control points exceeds the limit, %d", kControlPointLimit);
-        showNotice(text);
+        tellUser(text);
     }
     curve->points = (double(*)[3])allocZeroedArray(curve->pointCount, 3 * sizeof(double));
 }

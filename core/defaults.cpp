@@ -2,32 +2,17 @@
 // closes or a new one begins, and the model-level settings renewed for every new or
 // opened model. Called by the frame window's start-up, the New and Open commands, the
 // model reader and the document close.
-#include <cstdio>
-
-#include "attributes/analysis_state.h"
-#include "attributes/special_elements.h"
-#include "attributes/stages.h"
-#include "core/curves.h"
-#include "core/coincidence.h"
 #include "core/defaults.h"
 
-#include "shell/fonts.h"
-#include "shell/menu_states.h"
-#include "shell/window_text.h"
+#include <cstdio>
+
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "geometry/grid_scale.h"
-#include "mesh/mesh_carving.h"
-#include "mesh/remesh_settings.h"
-#include "model/corner.h"
-#include "model/mesh_objects.h"
+#include "core/view_codes.h"
 #include "platform/files.h"
 #include "platform/input.h"
-#include "shell/shell.h"
-#include "view/layers.h"
-#include "view/view_state.h"
-#include "view/view_redraw.h"
 
 // The settings whose start value is not zero, then the start-up set-ups that follow
 // them. Called once, right after allocModelWorkspace.
@@ -41,25 +26,25 @@ void setStartupDefaults()
     gResultsAsDouble = gWriteRealsAsDouble;
     gAutoSolveOn = 1;
     gAutoSolveMenuOn = 1;
-    gDiagramSelectedMembersOnly = isGreenhouseEdition() ? 1 : 0;
+    gDiagramSelectedMembersOnly = isGreenhouseRun() ? 1 : 0;
     gLayerDrawPass = 2;
     gContourBandCount = 10;
     gNodeMergingOn = 1;
-    gNoticesMuted = 0;
+    setNoticesMuted(0);
     gStepLoadFactor = 1.0;
     gArrowHeadAngle = 25.0;
     recordDoubleClickTime();
-    recordSystemVersion();
-    createTextFonts();
-    initLayers();
-    checkGridSettingsAtStartup();
-    updateViewScaleTolerances();
+    runService(gRecordSystemVersionSlot);
+    runService(gCreateTextFontsSlot);
+    runService(gInitLayersSlot);
+    runService(gCheckGridSettingsAtStartupSlot);
+    runService(gUpdateViewScaleTolerancesSlot);
     clearResultValueArrays();
-    forgetVertexNormalList();
+    runService(gForgetVertexNormalListSlot);
     resizeVolumeElementWorkList(-1);
-    resetRemeshSettings();
-    resetCarvingSettings();
-    resetProjectSetupForEdition();
+    runService(gResetRemeshSettingsSlot);
+    runService(gResetCarvingSettingsSlot);
+    runService(gResetProjectSetupForEditionSlot);
 }
 
 // Empties the model without freeing anything: every count becomes 0 and the model-level
@@ -86,13 +71,13 @@ void clearModelState()
     gDynamicMotionSetCount = 0;
     gFlaggedNodeCount = 0;
     gGeneratedElementCount = 0;
-    gDisplayScope = 0;
+    gDisplayScope = kScopeAll;
     gAnchorsPresent = 0;
     gSubdivisionCount = 4;
     // The drawing grid and the view start again from the model view's size.
-    resetGridToView();
-    resetViewToDefault();
-    setArrowHeadAngle(gArrowHeadAngle);
+    runService(gResetGridToViewSlot);
+    runService(gResetViewToDefaultSlot);
+    setArrowAngle(gArrowHeadAngle);
 }
 
 // A scratch curve loses its points.
@@ -119,22 +104,22 @@ void resetModelSettings()
 {
     gLastOperationCode = 0;
     gCurrentModeId = 0;
-    gUndoAvailable = 0;
-    gDocumentModified = 0;
+    setUndoAvailable(0);
+    setDocumentModified(0);
     gModelClippedByPlane = 0;
-    gGroupsOn = 0;
+    runService(gResetGroupsSlot);
     gFirstGeneratedNode = 0;
     gAngleTolerance = 0.17453292519943295;
-    updateViewScaleTolerances();
+    runService(gUpdateViewScaleTolerancesSlot);
     emptyScratchCurve(gScratchCurve);
     emptyScratchCurve(gScratchCurve2);
     freeNodeWorkLists();
-    freeRenderFaceLists();
-    clearSurfaceSlotsPastCount();
-    clearVolumeSlotsPastCount();
+    runService(gFreeRenderFaceListsSlot);
+    runService(gClearSurfaceSlotsPastCountSlot);
+    runService(gClearVolumeSlotsPastCountSlot);
     applyAutoSolveRule();
-    resetMenusForModel();
-    redrawModelView(0, 0, 1);
+    runService(gResetMenusForModelSlot);
+    redrawView(kRedrawGraphicStyle, kKeepExtents, kRebuildFaces);
 }
 
 // The system tick count in milliseconds.

@@ -1,12 +1,13 @@
-// Program and model defaults and the model workspace: what exists and what holds before
-// the user touches a model. Start-up runs allocModelWorkspace, setStartupDefaults and
-// clearModelState; every new or opened model runs resetModelSettings; closing a document
-// runs freeModelContents and clearModelState.
+// Program and model defaults: what holds before the user touches a model. Start-up runs
+// allocModelWorkspace (model/), setStartupDefaults and clearModelState; every new or opened
+// model runs resetModelSettings; closing a document runs freeModelContents (model/) and
+// clearModelState.
 #pragma once
 
 #include <cstdint>
 
 #include "core/records.h"
+#include "core/view_codes.h"
 
 // ---- Model-wide settings ----------------------------------------------------------------
 
@@ -72,13 +73,50 @@ extern ColumnTable gTransientStepResultTable;   // time steps of a transient ana
 extern ColumnTable gLoadCaseResultTable;        // load cases
 extern ColumnTable gFileStepTable;              // working table of the model files and the document code
 
+// ---- Stages and the analysis kind (core/core_globals.cpp, analysis_predicates.cpp) -------
+// Stage and project set-up state that the model records and their constructors read:
+// whether the model is multi-stage, how many stages it has, the coupled-analysis switch,
+// the analysis type with its family and geometric kind, the anchors and the vertical axis
+// of field analyses. Set by the project set-up, the stage commands and the model reader.
+
+extern int16_t gMultiStageOn;      // non-zero in a multi-stage model (objects carry per-stage arrays)
+extern int16_t gStageCount;        // number of stages: the length of every per-stage array
+extern int16_t gCoupledAnalysis;   // non-zero in a coupled analysis (a second, parked property subject)
+extern int16_t gAnalysisType;      // current analysis type code (element type codes 0-15, 21, 22; 51, 52 fluid)
+extern int16_t gAnalysisFamily;    // analysis family of the current type
+extern int16_t gGeometricKind;     // 0 plane family, 1 line elements, 2 shells, 3 volumes
+extern int16_t gAnalysisDimension; // spatial dimension of the analysis (2 or 3)
+extern int16_t gMaterialNonlinear; // material nonlinear analysis option
+extern int16_t gGeometricNonlinear;// geometric nonlinear analysis option
+extern int16_t gDynamicAnalysis;   // dynamic analysis option
+
+const int16_t kAnalysisFamilyStructure = 0; // structural family
+const int16_t kGeometricKindPlane = 0;      // plane models (also plate bending)
+const int16_t kGeometricKindLine = 1;       // line-element models (trusses and frames)
+const int16_t kGeometricKindShell = 2;      // shell models
+const int16_t kGeometricKindVolume = 3;     // volume models
+
+// Model-kind predicates of the structural family.
+bool isDynamicStructural();        // structural family with dynamic analysis on
+bool isMaterialNonlinearStatic();  // structural family, material nonlinear, not dynamic
+bool isGeometricNonlinear();       // structural family with geometric nonlinearity
+
+extern uint8_t gAnchorsPresent; // non-zero while the model holds anchor elements
+extern int16_t gVerticalAxis;   // vertical coordinate axis of field analyses: 0 x, 1 y, 2 z
+
+// ---- Working values of the geometric kernels (core/core_globals.cpp) --------------------
+// Set by the curve commands, the forced intersection, terrain contours, mesh intersection,
+// carving and the Tolerance preferences; read by the segment tests and curve evaluators.
+
+extern double gCurrentCurveLength;         // length of the curve curve modelling works on (model length)
+extern double gIntersectionParamTolerance; // curve intersection tolerance over the longest curve length taking part
+extern double gCurveIntersectionTolerance; // curve-curve intersection tolerance, model length ("Intersection Tolerance Ratio", Curve-curve)
+
 // ---- Operations ---------------------------------------------------------------------------
 
-void allocModelWorkspace();
 void setStartupDefaults();
 void clearModelState();
 void resetModelSettings();
-void freeModelContents();
 uint32_t readTickCount();
 void recordDoubleClickTime();
 void writeFailureStage(int stage);

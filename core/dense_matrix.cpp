@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/defaults.h"
-#include "shell/shell.h"
+#include "core/services.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ static bool invertByGaussJordan(double** a, double** x, int n, SmallPivotAction 
             if (action == kPivotStop)
                 return false;
             if (action == kPivotNotice)
-                showNotice("Too small pivot");
+                tellUser("Too small pivot");
         }
         if (p != i) {
             for (int k = i; k < n; k++) {

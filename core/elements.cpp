@@ -2,15 +2,12 @@
 // array, freeing with every link the element may hold, and removal from the element
 // table (with the anchors that name a removed host). Called by the generators, mesh
 // editing, the model files and the freeing operations of meshes and curves.
-#include "core/elements.h"
+#include "core/objects.h"
 
-#include "attributes/special_elements.h"
-#include "attributes/stages.h"
 #include "core/memory.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "mesh/embedded_bars.h"
-#include "post/traveling_path.h"
-#include "shell/shell.h"
+#include "core/defaults.h"
 
 // Shape codes by kind and node count.
 struct ShapeRule {
@@ -73,7 +70,7 @@ int elementFamilyOfShape(const ElementRecord* element)
         return 2;
     if (shape >= 7 && shape <= 20)
         return 3;
-    showNotice("Element shape not defined.");
+    tellUser("Element shape not defined.");
     return 0;
 }
 
@@ -95,7 +92,7 @@ void freeElementRecord(ElementRecord* element)
     if (!element)
         return;
     freeElementArrays(element);
-    removeElementFromLoadSets(element);
+    dropElementFromLoadSets(element);
     freeBlock(element);
 }
 
@@ -106,8 +103,7 @@ void freeElementWithLinks(ElementRecord* element)
 {
     if (!element)
         return;
-    dropTravelingPathForElement(element);
-    clearBarsIfElementUsed(element);
+    dropElementLinks(element);
     if (isAnchorElement(element))
         element->connectivitySet = freeBlockReturningNull(element->connectivitySet);
     freeElementArrays(element);
@@ -117,7 +113,7 @@ void freeElementWithLinks(ElementRecord* element)
         freeBlock(element->ownedRecord->array);
         element->ownedRecord = (ElementOwnedRecord*)freeBlockReturningNull(element->ownedRecord);
     }
-    removeElementFromLoadSets(element);
+    dropElementFromLoadSets(element);
     freeBlock(element);
 }
 
@@ -166,7 +162,7 @@ void removeElementFromTable(ElementRecord* element)
             }
         }
         if (removedAny)
-            gAnchorsPresent = anyAnchorPresent() ? 1 : 0;
+            gAnchorsPresent = anchorsInModel() ? 1 : 0;
     }
     freeElementWithLinks(element);
 }

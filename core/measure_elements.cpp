@@ -1,15 +1,13 @@
 // Element areas in the x-y plane, triangle areas in their own plane, point-in-triangle
 // and point-in-quadrilateral tests in space, tetrahedron volumes and volume coordinates,
 // and the volumes of hexahedra and wedges split into tetrahedra.
-#include "core/measure.h"
+#include "core/vector_math.h"
 
 #include <cmath>
 
 #include "core/dense_matrix.h"
 #include "core/defaults.h"
 #include "core/records.h"
-#include "core/segment_tests.h"
-#include "core/vector_math.h"
 
 // ---------------------------------------------------------------------------------------
 // Areas

@@ -8,22 +8,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "attributes/boundary_sets.h"
-#include "attributes/load_sets.h"
-#include "attributes/property_sets.h"
 #include "core/records.h"
-#include "model/outlines.h"
-#include "view/render_faces.h"
+#include "core/services.h"
 #include "platform/system.h"
-#include "shell/shell.h"
-#include "solver/memory_log.h"
 
 uint64_t gRecordSizes[kRecordKindCount] = {}; // item size per kind; written at start-up only
 
 static const char kNoMemoryText[] = "Insufficient memory space!";
 static const char kReallocFailedText[] = "Insufficient memory space!  Memory reallocation failed.";
 
-// Fills the size table: the scalar kinds and the model's records. The small records of
+// Fills the size table: the scalar kinds and the records of core/, then (through the
+// service slots) the records of the model database and of the view. The small records of
 // the display, multi-step and curve-modelling code and the connectivity set are set by
 // their owners through setRecordKindSize.
 void setRecordSizes()
@@ -45,11 +40,8 @@ void setRecordSizes()
     gRecordSizes[kSizeSurfaceMesh] = sizeof(SurfaceMeshRecord);
     gRecordSizes[kSizeVolumeMesh] = sizeof(VolumeMeshRecord);
     gRecordSizes[kSizeMeshEdge] = sizeof(MeshEdge);
-    gRecordSizes[kSizeRenderFace] = sizeof(RenderFace);
-    gRecordSizes[kSizeOutline] = sizeof(Outline);
-    gRecordSizes[kSizeBoundarySet] = sizeof(BoundaryConditionSet);
-    gRecordSizes[kSizePropertySet] = sizeof(PropertySet);
-    gRecordSizes[kSizeLoadSet] = sizeof(LoadSet);
+    runService(gSetModelRecordSizesSlot);
+    runService(gSetViewRecordSizesSlot);
 }
 
 void setRecordKindSize(RecordKind kind, uint64_t size)
@@ -84,9 +76,9 @@ static void* takeZeroedBytes(uint64_t bytes)
 // The fatal path of an allocation: notice, memory-status line, orderly end.
 [[noreturn]] static void failAllocation()
 {
-    showNotice(kNoMemoryText);
-    logMemoryStatus("Tessaron Failed:");
-    abortApplication();
+    tellUser(kNoMemoryText);
+    logMemoryLine("Tessaron Failed:");
+    abortProgram();
 }
 
 void* allocZeroedArray(int64_t count, uint64_t size)
@@ -108,8 +100,8 @@ void* allocZeroedBlock(uint64_t bytes)
         return nullptr;
     void* block = takeZeroedBytes(bytes);
     if (!block) {
-        showNotice(kNoMemoryText);
-        abortApplication();
+        tellUser(kNoMemoryText);
+        abortProgram();
     }
     return block;
 }
@@ -150,8 +142,8 @@ void* reallocArray(void* block, int64_t count, uint64_t size)
     if (fits && !platShouldFailAllocation())
         moved = std::realloc(block, (size_t)bytes);
     if (!moved) {
-        showNotice(kReallocFailedText);
-        abortApplication();
+        tellUser(kReallocFailedText);
+        abortProgram();
     }
     return moved;
 }

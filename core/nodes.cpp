@@ -5,11 +5,10 @@
 //
 // Design notes: the scratch records always exist after start-up. When a commit finds an
 // existing record the scratch record keeps the caller's data and serves the next caller.
-#include "core/nodes.h"
+#include "core/objects.h"
 
 #include <cstring>
 
-#include "core/coincidence.h"
 #include "core/memory.h"
 #include "core/tables.h"
 

@@ -4,10 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/polygon_geometry.h"
-#include "core/records.h"
-#include "core/scalar_math.h"
 #include "core/vector_math.h"
+#include "core/records.h"
 
 // Interior angle at every corner of a closed polygon of n points, in [0, 2 pi]. Corner
 // i lies between the edges from i - 1 and to i + 1. The corner nearest a right angle

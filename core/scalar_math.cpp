@@ -1,11 +1,11 @@
 // Scalar helpers: clamped inverse trigonometry, the safe square root, degree sine and
 // cosine, line shape functions, step rounding and small integer helpers. Pure functions
 // called from every subsystem; only the bisection reads a global (the curve length).
-#include "core/scalar_math.h"
+#include "core/vector_math.h"
 
 #include <cmath>
 
-#include "geometry/curve_globals.h"
+#include "core/defaults.h"
 
 const double kNiceSteps[kNiceStepCount] = {1,   2,    5,    10,   20,   50,
                                            100, 200,  500,  1000, 2000, 10000};

@@ -2,16 +2,13 @@
 // and in space. Pure functions of their arguments and of the tolerance globals (curve
 // intersection, intersection parameter and coincidence tolerances); rejection is the
 // result value. Called by meshing, curve intersection, picking and the grid.
-#include "core/segment_tests.h"
+#include "core/vector_math.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/coincidence.h"
+#include "core/objects.h"
 #include "core/defaults.h"
-#include "core/scalar_math.h"
-#include "geometry/curve_globals.h"
-#include "view/tolerance_settings.h"
 
 // ---------------------------------------------------------------------------------------
 // Point and segment

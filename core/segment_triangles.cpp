@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/defaults.h"
-#include "core/segment_tests.h"
+#include "core/vector_math.h"
 
 // ---------------------------------------------------------------------------------------
 // Triangles

@@ -1,6 +1,6 @@
 // Shell sorts with halving gaps (n/2, n/4, ..., 1) that carry a companion array, and
 // Gauss-Jordan solves of small augmented systems with row exchanges.
-#include "core/sort.h"
+#include "core/vector_math.h"
 
 #include <cmath>
 

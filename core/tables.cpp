@@ -7,10 +7,9 @@
 // through reallocArray, so a failure ends the program and callers never see one.
 #include "core/tables.h"
 
-#include "core/elements.h"
+#include "core/objects.h"
 #include "core/memory.h"
-#include "core/nodes.h"
-#include "view/render_lists.h"
+#include "core/services.h"
 
 // ---------------------------------------------------------------------------------------
 // Allocation of the tables
@@ -278,7 +277,7 @@ void freeNodeRecord(NodeRecord* node)
 {
     if (!node)
         return;
-    removeNodeFromLoadSets(node);
+    dropNodeFromLoadSets(node);
     freeBlock(node);
 }
 
@@ -330,20 +329,10 @@ void clearResultValueArrays()
 }
 
 // ---------------------------------------------------------------------------------------
-// Work lists of the renderers and generators
+// Pointer lists and the work lists of the generators
 // ---------------------------------------------------------------------------------------
 
-// Start-up only: the renderer's vertex normal list is forgotten without freeing.
-void forgetVertexNormalList()
-{
-    gVertexNormalList = nullptr;
-    gVertexNormalCount = 0;
-}
-
-// Frees every record of a pointer list of `count` entries, then the list itself (also
-// an allocated list with no entries, which would otherwise be lost when the pointer is
-// cleared); the list pointer and count become null and 0.
-static void freeOwnedList(void*** list, int* count)
+void freeOwnedPointerList(void*** list, int* count)
 {
     int n = *count;
     if (*list) {
@@ -355,19 +344,11 @@ static void freeOwnedList(void*** list, int* count)
     *count = 0;
 }
 
-void freeRenderFaceLists()
-{
-    freeOwnedList(&gVisiblePartList, &gVisiblePartCount);
-    freeOwnedList((void***)&gRenderFaces, &gRenderFaceCount);
-    freeOwnedList((void***)&gQuad8CentreNodes, &gQuad8CentreCount);
-}
-
 // Frees the records the generators' flagged-node list and the result face list own,
 // then the lists themselves.
 void freeNodeWorkLists()
 {
-    freeOwnedList((void***)&gFlaggedNodeList, &gFlaggedNodeCount);
+    freeOwnedPointerList((void***)&gFlaggedNodeList, &gFlaggedNodeCount);
     gFlaggedNodeCapacity = 0;
-    freeOwnedList((void***)&gResultFaceList, &gResultFaceCount);
-    gResultFaceCapacity = 0;
+    runService(gFreeResultFaceListSlot);
 }

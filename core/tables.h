@@ -212,9 +212,6 @@ void shrinkPointTable(int count);
 
 // Makes room in the flagged-node list and returns a new node for the caller to store.
 NodeRecord* newFlaggedNode();
-// After a failed or cancelled generation or before a save: frees the meshes left past
-// the counts, then purges unused curves, nodes and key points (core/purge.cpp).
-void discardFailedMeshObjects();
 // Keeps the nodes with a positive use count in order and frees the others.
 void compactNodeTable();
 // Takes the node out of the load sets that list nodes, then frees it.
@@ -226,10 +223,9 @@ void freeAllNodes();
 void resizeResultValueArray(int n);
 // Start-up: forgets both result arrays (nothing is held yet).
 void clearResultValueArrays();
-// Start-up: forgets the renderer's vertex normal list without freeing.
-void forgetVertexNormalList();
-// Frees the renderer's visible-part and render-face lists with their records, and the
-// centre nodes of 8-node faces.
-void freeRenderFaceLists();
-// Frees the flagged-node list and the result face list with their records.
+// Frees every record of a pointer list of `count` entries, then the list itself (also an
+// allocated list with no entries); the list pointer and count become null and 0.
+void freeOwnedPointerList(void*** list, int* count);
+// Frees the flagged-node list and (through core/services.h) the view's result face list
+// with their records.
 void freeNodeWorkLists();

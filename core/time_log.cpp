@@ -3,8 +3,8 @@
 #include "core/time_log.h"
 
 #include "core/defaults.h"
+#include "core/services.h"
 #include "platform/files.h"
-#include "shell/shell.h"
 
 int32_t gProgressStep = 100; // report every 100 until a loop chooses
 
@@ -60,10 +60,11 @@ void writeTimeLog(uint32_t t0, uint32_t t1, uint32_t t2, uint32_t t3)
 
 void writeLoadStepTimes(uint32_t t0, uint32_t t1, uint32_t t2)
 {
-    if (gAutoSolveOn || !gLogFile)
+    FILE* log = logFile();
+    if (gAutoSolveOn || !log)
         return;
-    writeDurationLine(gLogFile, "Load step time =     ", t0, t1);
-    writeDurationLine(gLogFile, "Failure iteration time =  ", t1, t2);
+    writeDurationLine(log, "Load step time =     ", t0, t1);
+    writeDurationLine(log, "Failure iteration time =  ", t1, t2);
 }
 
 void writeRenderTime(uint32_t t0, uint32_t t1)

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "core/defaults.h"
-#include "core/scalar_math.h"
 #include "core/vector_math.h"
-#include "attributes/stages.h"
 
 // ---------------------------------------------------------------------------------------
 // Frames around a given vector

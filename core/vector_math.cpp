@@ -5,7 +5,6 @@
 #include "core/vector_math.h"
 
 #include "core/defaults.h"
-#include "core/scalar_math.h"
 
 // ---------------------------------------------------------------------------------------
 // Distances and unit vectors

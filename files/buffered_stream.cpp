@@ -8,7 +8,7 @@
 
 #include "core/memory.h"
 #include "files/model_file.h"
-#include "files/open_by_record.h"
+#include "shell/file_services.h"
 #include "files/result_file.h"
 
 // ==== State of the one stream ================================================================

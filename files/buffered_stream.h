@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "shell/file_streams.h"
+#include "shell/file_services.h"
 
 const int64_t kFileBufferCapacity = 2000000; // largest buffer and largest piece of a chunked transfer
 

@@ -6,16 +6,12 @@
 
 #include <cstring>
 
-#include "attributes/analysis_output_items.h"
-#include "attributes/analysis_state.h"
-#include "attributes/analysis_subjects.h"
-#include "attributes/project_setup.h"
-#include "attributes/stages.h"
 #include "core/defaults.h"
 #include "core/tables.h"
 #include "files/model_file.h"
 #include "files/result_file.h"
-#include "post/destroyed_elements.h"
+#include "model/analysis_settings.h"
+#include "model/destroyed_elements.h"
 #include "shell/shell.h"
 
 ModelCountBlock gModelCountBlock; // the count block last read or written (carried words included)
@@ -132,10 +128,12 @@ void applyModelCountBlock(const ModelCountBlock* block, int32_t version)
     if (version >= kFullCountBlockVersion)
         gRealsStoredAsDouble = w[61] != 0;
     if (version <= 203) {
-        if (gGeotechMode != 0)
-            gGeotechOption = gGeotechMode = 1;
-        else if (gGeotechOption != 0)
-            gGeotechMode = 3;
+        if (gGeotechMode != kGeotechModeNormal) {
+            gGeotechOption = 1;
+            gGeotechMode = kGeotechModeDrainedUndrained;
+        } else if (gGeotechOption != 0) {
+            gGeotechMode = kGeotechModeSlopeStability;
+        }
     }
     // Objects whose sections this program does not read yet start empty; their counts are
     // carried in gModelCountBlock only.

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/file_streams.h"
+#include "shell/file_services.h"
 
 const int kCountBlockWords = 100;          // ints of the count block of versions 51 and later
 const int kCountBlockWordsShort = 30;      // ints of the older count blocks

@@ -2,14 +2,13 @@
 // their type-code check and notices. Called by the model file commands, the importers, the
 // readers of auxiliary text files and the frame window's creation.
 #include "files/file_kinds.h"
-#include "shell/file_dialogs.h"
+#include "shell/file_services.h"
 
 #include <cstring>
 
-#include "files/open_by_record.h"
 #include "platform/common_dialogs.h"
 #include "platform/files.h"
-#include "shell/points_keys.h"
+#include "shell/windows.h"
 #include "shell/shell.h"
 
 FileSpec gLastDialogFileSpec = {}; // record of the last Open dialog of the kept kinds
@@ -29,43 +28,43 @@ struct OpenFileKind {
 };
 
 static const OpenFileKind kOpenFileKinds[] = {
-    {1, "Tessaron files {*.vnx}\0*.vnx\0", "vnx"},
-    {2, "Animation files {*.ani}\0*.ani\0", "ani"},
+    {kFileKindModel, "Tessaron files {*.vnx}\0*.vnx\0", "vnx"},
+    {kFileKindAnimationFirst, "Animation files {*.ani}\0*.ani\0", "ani"},
     {3, "Animation files {*.ani}\0*.ani\0", "ani"},
     {4, "Animation files {*.ani}\0*.ani\0", "ani"},
-    {5, "Animation files {*.ani}\0*.ani\0", "ani"},
-    {6, "View data file {*.vie}\0*.vie\0Tessaron files {*.vnx}\0*.vnx\0", "vie"},
+    {kFileKindAnimationLast, "Animation files {*.ani}\0*.ani\0", "ani"},
+    {kFileKindViewData, "View data file {*.vie}\0*.vie\0Tessaron files {*.vnx}\0*.vnx\0", "vie"},
     {7, "Contour scale file {*.cnt}\0*.cnt\0", "cnt"},
     {8, "Contour scale file {*.cnt}\0*.cnt\0", "cnt"},
-    {9, "Contour scale files {*.txt}\0*.txt\0", "txt"},
-    {10, "Picture files {*.bmp}\0*.bmp\0", "bmp"},
-    {11, "Animation script files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindContourScale, "Contour scale files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindPicture, "Picture files {*.bmp}\0*.bmp\0", "bmp"},
+    {kFileKindAnimationScript, "Animation script files {*.txt}\0*.txt\0", "txt"},
     {12, "Animation files {*.ani}\0*.ani\0", "ani"},
-    {14, "Transient dynamic load files {*.txt}\0*.txt\0", "txt"},
-    {15, "Dynamic motion files {*.txt}\0*.txt\0", "txt"},
-    {16, "Dynamic damping files {*.txt}\0*.txt\0", "txt"},
-    {17, "Loading rate files {*.txt}\0*.txt\0", "txt"},
-    {18, "Conductivity function table files {*.txt}\0*.txt\0", "txt"},
-    {19, "Water content table files {*.txt}\0*.txt\0", "txt"},
-    {20, "External files {*.txt}\0*.txt\0", "txt"},
-    {21, "Slope stability data file {*.saf}\0*.saf\0", "saf"},
-    {22, "Object number files {*.txt}\0*.txt\0", "txt"},
-    {23, "In-situ stress files {*.txt}\0*.txt\0", "txt"},
-    {24, "Property data files {*.txt}\0*.txt\0", "txt"},
-    {26, "External property data files {*.txt}\0*.txt\0", "txt"},
-    {27, "Heat boundary data files {*.txt}\0*.txt\0", "txt"},
-    {28, "Seepage boundary data files {*.txt}\0*.txt\0", "txt"},
-    {29, "Initial seepage condition files {*.txt}\0*.txt\0", "txt"},
-    {32, "Output time step data files {*.txt}\0*.txt\0", "txt"},
-    {33, "Mesh data files {*.txt}\0*.txt\0", "txt"},
-    {34, "Terrain contour data files {*.txt}\0*.txt\0", "txt"},
-    {41, "Appending text data files {*.txt}\0*.txt\0", "txt"},
-    {42, "Appending binary data files {*.txt}\0*.txt\0", "txt"},
-    {43, "Property curve files {*.txt}\0*.txt\0", "txt"},
-    {45, "Traveling load data files {*.txt}\0*.txt\0", "txt"},
-    {46, "Object list files {*.txt}\0*.txt\0", "txt"},
-    {70, "CAD data files {*.dxf}\0*.dxf\0", "dxf"},
-    {71, "Element insitu-stress file {*.txt}\0*.txt\0", "txt"},
+    {kFileKindDynamicLoad, "Transient dynamic load files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindDynamicMotion, "Dynamic motion files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindDynamicDamping, "Dynamic damping files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindLoadingRate, "Loading rate files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindConductivity, "Conductivity function table files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindWaterContent, "Water content table files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindExternal, "External files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindSlopeStability, "Slope stability data file {*.saf}\0*.saf\0", "saf"},
+    {kFileKindObjectNumbers, "Object number files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindInsituStress, "In-situ stress files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindPropertyData, "Property data files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindExternalProperty, "External property data files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindHeatBoundary, "Heat boundary data files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindSeepageBoundary, "Seepage boundary data files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindInitialSeepage, "Initial seepage condition files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindOutputSteps, "Output time step data files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindMeshData, "Mesh data files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindTerrain, "Terrain contour data files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindAppendText, "Appending text data files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindAppendBinary, "Appending binary data files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindPropertyCurve, "Property curve files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindTravelingLoad, "Traveling load data files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindObjectList, "Object list files {*.txt}\0*.txt\0", "txt"},
+    {kFileKindDxf, "CAD data files {*.dxf}\0*.dxf\0", "dxf"},
+    {kFileKindElementInsitu, "Element insitu-stress file {*.txt}\0*.txt\0", "txt"},
 };
 
 void openDialogKindFilter(int16_t kind, const char** filter, const char** extension)
@@ -83,7 +82,8 @@ void openDialogKindFilter(int16_t kind, const char** filter, const char** extens
 // True for the kinds whose chosen record is kept in gLastDialogFileSpec.
 static bool keepsDialogRecord(int16_t kind)
 {
-    return (kind >= 1 && kind <= 5) || kind == 33 || kind == 34 || kind == 70;
+    return (kind >= kFileKindModel && kind <= kFileKindAnimationLast) || kind == kFileKindMeshData ||
+           kind == kFileKindTerrain || kind == kFileKindDxf;
 }
 
 bool runOpenDialogOnSpec(FileSpec* spec)
@@ -140,54 +140,53 @@ struct TypedTextKind {
 };
 
 static const TypedTextKind kTypedTextKinds[] = {
-    {9, "Not a contour scale file. The file type code should be %d instead of %d.",
+    {kFileKindContourScale, "Not a contour scale file. The file type code should be %d instead of %d.",
      "Contour scale file should be in the current folder!"},
-    {11, "Not a animation script file. The file type code should be %d instead of %d.",
+    {kFileKindAnimationScript, "Not a animation script file. The file type code should be %d instead of %d.",
      "Scenario file should be in the current folder!"},
-    {14, "Not a file with dynamic loads. The file type code should be %d instead of %d.",
+    {kFileKindDynamicLoad, "Not a file with dynamic loads. The file type code should be %d instead of %d.",
      "Dynamic load file should be in the current folder!"},
-    {15, "Not a file with dynamic motions. The file type code should be %d instead of %d.",
+    {kFileKindDynamicMotion, "Not a file with dynamic motions. The file type code should be %d instead of %d.",
      "Dynamic motion file should be in the current folder!"},
-    {16, "Not a file with dynamic damping. The file type code should be %d instead of %d.",
+    {kFileKindDynamicDamping, "Not a file with dynamic damping. The file type code should be %d instead of %d.",
      "Dynamic damping file should be in the current folder!"},
-    {17, "Not a file with Loading rate. The file type code should be %d instead of %d.",
+    {kFileKindLoadingRate, "Not a file with Loading rate. The file type code should be %d instead of %d.",
      "Loading rate file should be in the current folder!"},
-    {18, "Not a water content function file. The file type code should be %d instead of %d.",
+    {kFileKindConductivity, "Not a water content function file. The file type code should be %d instead of %d.",
      "Conductivity function file should be in the current folder!"},
-    {19, "Not a water content table file. The file type code should be %d instead of %d.",
+    {kFileKindWaterContent, "Not a water content table file. The file type code should be %d instead of %d.",
      "Water content table file should be in the current folder!"},
-    {22, "Not a file with object number. The file type code should be %d instead of %d.",
+    {kFileKindObjectNumbers, "Not a file with object number. The file type code should be %d instead of %d.",
      "Object number file should be in the current folder!"},
-    {23, "Not a file with in-situ stresses. The file type code should be %d instead of %d.",
+    {kFileKindInsituStress, "Not a file with in-situ stresses. The file type code should be %d instead of %d.",
      "In-situ stress file should be in the current folder!"},
-    {24, "Not a property data file. The file type code should be %d instead of %d.",
+    {kFileKindPropertyData, "Not a property data file. The file type code should be %d instead of %d.",
      "Property data file should be in the current folder!"},
-    {25, nullptr, "Property library file should be in the current folder!"},
-    {26, "Not an external property data file. The file type code should be %d instead of %d.",
+    {kFileKindPropertyLibrary, nullptr, "Property library file should be in the current folder!"},
+    {kFileKindExternalProperty, "Not an external property data file. The file type code should be %d instead of %d.",
      "External property data file should be in the current folder!"},
-    {27, "Not a heat boundary data file. The file type code should be %d instead of %d.",
+    {kFileKindHeatBoundary, "Not a heat boundary data file. The file type code should be %d instead of %d.",
      "Heat boundary data file should be in the current folder!"},
-    {28, "Not a seepage boundary data file. The file type code should be %d instead of %d.",
+    {kFileKindSeepageBoundary, "Not a seepage boundary data file. The file type code should be %d instead of %d.",
      "Seepage boundary data file should be in the current folder!"},
-    {29, "Not initial seepage condition file. The file type code should be %d instead of %d.",
+    {kFileKindInitialSeepage, "Not initial seepage condition file. The file type code should be %d instead of %d.",
      "Initial seepage condition file should be in the current folder!"},
-    {32, "Not a output time step data file. The file type code should be %d instead of %d.",
+    {kFileKindOutputSteps, "Not a output time step data file. The file type code should be %d instead of %d.",
      "Output time step file should be in the current folder!"},
-    {33, "Not a mesh data file. The file type code should be %d instead of %d.", nullptr},
-    {34, "Not a terrain data file. The file type code should be %d instead of %d.", nullptr},
-    {41, "Not a appending text data file. The file type code should be %d instead of %d.",
+    {kFileKindMeshData, "Not a mesh data file. The file type code should be %d instead of %d.", nullptr},
+    {kFileKindTerrain, "Not a terrain data file. The file type code should be %d instead of %d.", nullptr},
+    {kFileKindAppendText, "Not a appending text data file. The file type code should be %d instead of %d.",
      "Appending text data file should be in the current folder!"},
-    {42, "Not a appending binary data file. The file type code should be %d instead of %d.",
+    {kFileKindAppendBinary, "Not a appending binary data file. The file type code should be %d instead of %d.",
      "Appending binary data file should be in the current folder!"},
-    {43, "Not a property curve file. The file type code should be %d instead of %d.",
+    {kFileKindPropertyCurve, "Not a property curve file. The file type code should be %d instead of %d.",
      "Property curve file should be in the current folder!"},
-    {45, "Not a traveling load data file. The file type code should be %d instead of %d.",
+    {kFileKindTravelingLoad, "Not a traveling load data file. The file type code should be %d instead of %d.",
      "Traveling load data file should be in the current folder!"},
-    {46, "Not an object list file. The file type code should be %d instead of %d.",
+    {kFileKindObjectList, "Not an object list file. The file type code should be %d instead of %d.",
      "Object list data file should be in the current folder!"},
 };
 
-static const int16_t kDxfKind = 70;      // CAD drawings carry no type code
 static const int kUnreadableCode = -1;   // the code shown when the first item is no number
 
 // The notices of a kind, null when it has none.
@@ -222,7 +221,7 @@ FILE* openTypedTextFile(int16_t kind)
             showNotice(row->notInFolder);
         return nullptr;
     }
-    if (kind == kDxfKind)
+    if (kind == kFileKindDxf) // CAD drawings carry no type code
         return stream;
     short code = 0;
     bool isNumber = std::fscanf(stream, "%hd", &code) == 1;

@@ -7,7 +7,7 @@
 #include "files/count_block.h"
 #include "files/model_file.h"
 #include "files/result_file.h"
-#include "shell/byte_order.h"
+#include "shell/file_services.h"
 
 const int32_t kWideDirectoryVersion = 214;  // first version with 64-bit directory entries
 const int32_t kLastPreMagicVersion = 24;    // highest version of the pre-magic header form

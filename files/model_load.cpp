@@ -10,14 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "attributes/boundary_sets.h"
-#include "attributes/field_sets.h"
-#include "attributes/motion_sets.h"
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
-#include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "files/count_block.h"
 #include "files/model_file.h"
@@ -26,9 +21,10 @@
 #include "files/section_curves.h"
 #include "files/section_elements.h"
 #include "files/section_nodes.h"
+#include "model/analysis_settings.h"
+#include "model/sets.h"
+#include "model/result_state.h"
 #include "shell/shell.h"
-#include "solver/result_invalidation.h"
-#include "solver/result_state.h"
 
 const char* const kDamagedHeaderNotice = "The data header is damaged.   This file cannot be recovered.";
 const char* const kHigherVersionNotice = "This data was created by a higher version, and not supported by this version.";
@@ -324,7 +320,7 @@ static void setAnalysisSubjectsFromFile()
     std::memset(header, 0, sizeof header);
     readResultFileHeader(gModelFile, gModelDataEnd, header);
     int16_t state = storedResultStateOfFamily(gAnalysisFamily);
-    bool structural = gAnalysisFamily == 0 || gAnalysisFamily == 4;
+    bool structural = gAnalysisFamily == kAnalysisFamilyStructure || gAnalysisFamily == kAnalysisFamilyFluid;
     gResultState = state;
     if (!gCoupledAnalysis) {
         if (!structural && state != kResultsNone)

@@ -5,21 +5,18 @@
 // (save, save as, before a solve) with gModelFile open on the work file.
 #include <cstring>
 
-#include "attributes/boundary_sets.h"
-#include "attributes/field_sets.h"
-#include "attributes/motion_sets.h"
-#include "attributes/property_sets.h"
 #include "core/defaults.h"
 #include "core/tables.h"
 #include "files/count_block.h"
+#include "files/element_collection.h"
 #include "files/model_file.h"
 #include "files/result_file.h"
 #include "files/section_conditions.h"
 #include "files/section_curves.h"
 #include "files/section_elements.h"
 #include "files/section_nodes.h"
+#include "model/sets.h"
 #include "platform/crt.h"
-#include "solver/element_collection.h"
 
 // Gives every record of the model tables its position as its index field: the sections
 // store these positions in place of pointers.

@@ -6,20 +6,19 @@
 #include <cmath>
 #include <cstring>
 
-#include "attributes/stages.h"
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "core/records.h"
-#include "core/scalar_math.h"
 #include "core/tables.h"
+#include "core/vector_math.h"
 #include "files/buffered_stream.h"
 #include "files/model_file.h"
-#include "files/open_by_record.h"
+#include "shell/file_services.h"
 #include "files/result_file.h"
 #include "files/result_io.h"
+#include "files/step_output_table.h"
 #include "files/work_file.h"
 #include "shell/shell.h"
-#include "solver/step_output_table.h"
 
 int32_t gResultBlockHeaderInts = kResultBlockHeaderMax; // ints of a stored block header
 double* gComponentRanges = nullptr;     // (max, min) pairs
@@ -415,11 +414,11 @@ bool loadWorkFileResultItem(int16_t item)
     int32_t header[kResultBlockHeaderMax];
     bool ok = readResultBlockHeader(gModelFile, gResultItemOffsets[item], header) >= 0;
     int64_t n = 0;
-    if (item == 51)
+    if (item == kResultItemFieldValue)
         n = gNodeCount;
-    else if (item == 77)
+    else if (item == kResultItemElementPorePressure)
         n = elementNodeTotal();
-    else if (item == 52)
+    else if (item == kResultItemGradient)
         n = (int64_t)gAnalysisDimension * elementNodeTotal();
     else
         n = (int64_t)header[0] * header[1];

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "core/records.h"
-#include "shell/file_streams.h"
+#include "shell/file_services.h"
 
 const int kResultItemSlots = 100;          // result data items of a step directory (0..99)
 const int kResultHeaderInts = 100;         // ints of the result file header
@@ -17,6 +17,51 @@ const int kResultBlockHeaderMax = 10;      // ints of a result block header (cur
 const int kResultEndSlot = 99;             // directory entry holding the end of a step's data
 const double kRangeUnsetMax = -1e29;       // maximum of a component that received no value
 const double kRangeUnsetMin = 1e29;        // minimum of a component that received no value
+
+// Result data items: the entries of a step directory. The numbers are stored (directory
+// slots and the item lists of the result dialogs) and stay.
+const int16_t kResultItemReaction = 0;            // reactions
+const int16_t kResultItemDisplacement = 1;        // nodal displacements (velocities in fluid flow)
+const int16_t kResultItemStress = 2;              // stresses, member forces, shell resultants, plate moments
+const int16_t kResultItemStrain = 3;              // strains, plate curvatures
+const int16_t kResultItemPrincipalStress = 4;     // principal stresses and moments
+const int16_t kResultItemPrincipalStrain = 5;     // principal strains and curvatures
+const int16_t kResultItemStressDirection = 6;     // principal stress directions
+const int16_t kResultItemStrainDirection = 7;     // principal strain directions
+const int16_t kResultItemEquivalentStress = 8;    // equivalent stress
+const int16_t kResultItemYieldFactor = 9;         // yield factor
+const int16_t kResultItemPlasticStrain = 10;      // effective plastic strain
+const int16_t kResultItemEnergyError = 11;        // energy error value and ratio
+const int16_t kResultItemVelocity = 12;           // nodal velocities of dynamic analyses
+const int16_t kResultItemAcceleration = 13;       // nodal accelerations of dynamic analyses
+const int16_t kResultItemBucklingFactors = 14;    // buckling load factors
+const int16_t kResultItemBucklingModes = 15;      // buckling mode shapes
+const int16_t kResultItemSkinStress = 17;         // skin stresses of plates and shells
+const int16_t kResultItemSkinStrain = 18;         // skin strains of plates and shells
+const int16_t kResultItemPorePressure = 22;       // pore and excess pore pressures
+const int16_t kResultItemPreconsolidation = 23;   // pre-consolidation pressure of Cam-clay
+const int16_t kResultItemVoidRatio = 24;          // void ratio of Cam-clay
+const int16_t kResultItemTotalStress = 26;        // total stresses of effective-stress analyses
+const int16_t kResultItemTotalPrincipal = 27;     // total principal stresses
+const int16_t kResultItemPlasticStrainRate = 32;  // maximum plastic strain rate
+const int16_t kResultItemDisplacementRate = 33;   // displacement increment rate
+const int16_t kResultItemTransverseShear = 39;    // transverse shear forces of shells
+const int16_t kResultItemFieldValue = 51;         // temperature or hydraulic head at the nodes
+const int16_t kResultItemGradient = 52;           // field gradient
+const int16_t kResultItemGradientNorm = 53;       // norm of the field gradient
+const int16_t kResultItemFlux = 54;               // heat flux or seepage velocity
+const int16_t kResultItemFluxNorm = 55;           // norm of the flux
+const int16_t kResultItemFluxDirection = 56;      // flux direction
+const int16_t kResultItemSeepageHead = 71;        // the seepage solvers' heads (as 51)
+const int16_t kResultItemSeepageGradient = 72;    // ... gradients (as 52)
+const int16_t kResultItemSeepageGradientNorm = 73; // ... gradient norms (as 53)
+const int16_t kResultItemSeepageVelocity = 74;    // ... velocities (as 54)
+const int16_t kResultItemSeepageVelocityNorm = 75; // ... velocity norms (as 55)
+const int16_t kResultItemSeepageFlowDirection = 76; // ... flow directions (as 56)
+const int16_t kResultItemElementPorePressure = 77; // pore pressures at the element nodes
+const int16_t kResultItemElementGradient = 80;    // seepage gradient per element and component
+const int16_t kResultItemSettlement = 81;         // consolidation settlement
+const int16_t kResultItemConsolidationPressure = 82; // consolidation pore pressure of the nodes
 
 // ---- Result file header state -----------------------------------------------------------
 

@@ -5,23 +5,23 @@
 // the solvers and the step loaders.
 #include <cstring>
 
-#include "attributes/stages.h"
-#include "core/column_table.h"
 #include "core/defaults.h"
 #include "core/memory.h"
+#include "core/objects.h"
 #include "files/model_file.h"
 #include "files/result_file.h"
 #include "files/result_io.h"
+#include "files/step_output_table.h"
+#include "model/analysis_settings.h"
+#include "model/result_state.h"
 #include "shell/shell.h"
-#include "solver/solution_results_clear.h"
-#include "solver/step_output_table.h"
 
 int32_t gResultHeaderReserved0 = 0;       // header int 0
 int32_t gResultHeaderFormat = 1;          // header int 1
 int32_t gStoredItemSlotCount = 0;         // 0: the file read has no stored results
 int32_t gStoredResultListCounts[6] = {};  // stored item list lengths
 int32_t gStoredResultListBytes = 0;       // bytes of the item list area
-int32_t gDeformationItem = 1;             // item of the nodal displacements
+int32_t gDeformationItem = kResultItemDisplacement; // item of the nodal displacements
 int32_t gStageTableNested = 0;            // nested step tables per stage
 int32_t gGeotechResultSlots[3] = {-1, -1, -1}; // geotechnical edition slots
 int32_t gGeotechFrameResultItem = -1;     // geotechnical frame result item
@@ -411,10 +411,10 @@ bool checkResultItemNumber(int item)
 static int16_t stateOfDirectory()
 {
     for (int item = 0; item < kResultItemSlots; item++) {
-        if (item == 14 || item == 15)
+        if (item == kResultItemBucklingFactors || item == kResultItemBucklingModes)
             continue;
         if (gResultItemOffsets[item] != 0)
-            return item < 99 ? 2 : 1;
+            return item < kResultEndSlot ? 2 : 1;
     }
     return 1;
 }
@@ -427,7 +427,7 @@ int16_t storedResultStateOfFamily(int16_t family)
     }
     int16_t savedFamily = gAnalysisFamily;
     gAnalysisFamily = family;
-    copyStepOutputTable(family == 0 ? 0 : 1, 0);
+    copyStepOutputTable(family == kAnalysisFamilyStructure ? 0 : 1, 0);
     int16_t state = 1;
     if (gStepOutputCount > 0 && gStepOutputTable[0].ownFile) {
         FileStream stage = kNoFileStream;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/file_streams.h"
+#include "shell/file_services.h"
 
 // Typed reads (bytes swapped unless gNativeByteOrder); true when all count values were read.
 bool readResultShorts(FileStream stream, int16_t* out, int64_t count);

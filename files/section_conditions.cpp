@@ -7,13 +7,12 @@
 
 #include <cstring>
 
-#include "attributes/boundary_sets.h"
-#include "attributes/motion_sets.h"
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "core/tables.h"
 #include "files/model_file.h"
 #include "files/section_nodes.h"
+#include "model/sets.h"
 
 const int32_t kNamedSetVersion = 43;     // first version storing set names
 const int32_t kSevenDofVersion = 52;     // first version storing seven flags and values

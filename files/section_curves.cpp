@@ -7,18 +7,14 @@
 
 #include <cstring>
 
-#include "attributes/boundary_sets.h"
-#include "attributes/field_sets.h"
-#include "attributes/motion_sets.h"
-#include "attributes/property_sets.h"
-#include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "files/model_file.h"
-#include "shell/file_streams.h"
-#include "view/layers.h"
+#include "model/sets.h"
+#include "shell/file_services.h"
+#include "view/view_state.h"
 
 const int kCurveHeaderValues = 18;   // reference values written per segment
 const int kCurveHeaderBuffer = 30;   // reference values a reader keeps

@@ -6,17 +6,14 @@
 
 #include <cstring>
 
-#include "attributes/field_sets.h"
-#include "attributes/property_set_index.h"
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
 #include "core/defaults.h"
-#include "core/elements.h"
 #include "core/memory.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "files/count_block.h"
 #include "files/model_file.h"
 #include "files/section_nodes.h"
+#include "model/sets.h"
 
 int64_t gElementNodeTotal = 0; // node count sum of the first gElementCount elements
 

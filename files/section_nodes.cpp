@@ -6,17 +6,12 @@
 
 #include <cstring>
 
-#include "attributes/boundary_lookup.h"
-#include "attributes/boundary_sets.h"
-#include "attributes/field_sets.h"
-#include "attributes/motion_sets.h"
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "files/model_file.h"
+#include "model/sets.h"
 
 const int kKnownNodeShorts = 5; // node references this reader knows
 

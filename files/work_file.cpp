@@ -8,7 +8,6 @@
 #include <ctime>
 
 #include "platform/files.h"
-#include "shell/documents.h"
 #include "shell/shell.h"
 
 const char kWorkFileName[] = "Tessaron_Back.vnx";       // work file of every save and solve

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-#include "shell/file_specs.h"
-#include "shell/file_streams.h"
+#include "shell/file_services.h"
 
 extern const char kWorkFileName[];    // "Tessaron_Back.vnx"
 extern const char kExtraWorkFileName[]; // "Tessaron_Extra.vnx"

@@ -7,20 +7,20 @@
 #include <string>
 #include <unistd.h>
 
-#include "attributes/boundary_sets.h"
-#include "attributes/motion_sets.h"
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "core/tables.h"
 #include "files/model_file.h"
 #include "files/section_elements.h"
-#include "geometry/curve_records.h"
+#include "model/curves.h"
+#include "model/sets.h"
+#include "model/mesh_objects.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "view/layers.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/vector_math.h"
-#include "geometry/curve_division.h"
+#include "model/curves.h"
 
 void updateChainNodeParameters(CurveRecord* chain)
 {

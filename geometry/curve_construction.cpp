@@ -4,34 +4,24 @@
 
 #include <cstdio>
 
-#include "attributes/attribute_panel_handles.h"
-#include "attributes/stage_new_curves.h"
-#include "core/coincidence.h"
-#include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
-#include "core/scalar_math.h"
+#include "core/objects.h"
+#include "core/services.h"
 #include "core/tables.h"
 #include "core/vector_math.h"
-#include "geometry/curve_deletion.h"
-#include "geometry/curve_display.h"
-#include "geometry/curve_line_elements.h"
-#include "geometry/curve_records.h"
+#include "geometry/curve_commands.h"
 #include "geometry/drawing_modes.h"
-#include "geometry/spline_basis.h"
-#include "interaction/curve_definition.h"
+#include "geometry/curve_definition.h"
+#include "interaction/curve_chains.h"
 #include "interaction/edit_mode.h"
 #include "interaction/selection_state.h"
+#include "model/curves.h"
 #include "shell/drawing_port.h"
-#include "shell/offscreen_buffers.h"
 #include "shell/shell.h"
 #include "view/drawing_primitives.h"
-#include "view/layers.h"
-#include "view/pen_selectors.h"
-#include "view/view_drawing.h"
 #include "view/view_redraw.h"
-#include "view/wireframe_scene.h"
+#include "view/view_state.h"
 
 uint8_t gControlPointLimitShown = 0; // set once per run
 
@@ -216,7 +206,7 @@ CurveRecord* commitDrawnCurve()
     growCurveTable(gCurveCount + 1);
     curve->selected = 1;
     gCurveCount++;
-    addNewCurvesToStages();
+    joinNewCurvesToStages();
     return curve;
 }
 

@@ -2,7 +2,7 @@
 // elements and division points.
 #include "geometry/curve_copy.h"
 
-#include "core/curves.h"
+#include "core/objects.h"
 #include "core/defaults.h"
 #include "core/memory.h"
 

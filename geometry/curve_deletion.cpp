@@ -1,25 +1,20 @@
 // Deleting selected curves with their refusals, the trailing store of deleted and set-aside
 // curves (Undo counts them in again), removing single curves, and merging curves that
 // carry the same division nodes.
-#include "geometry/curve_deletion.h"
+#include "geometry/curve_commands.h"
 
 #include <vector>
 
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
-#include "attributes/water_table.h"
-#include "core/curves.h"
-#include "core/elements.h"
+#include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "geometry/curve_records.h"
-#include "mesh/embedded_bars.h"
-#include "model/outlines.h"
-#include "model/property_family.h"
-#include "model/use_marks.h"
+#include "model/curves.h"
+#include "model/sets.h"
+#include "model/regions.h"
+#include "model/mesh_objects.h"
 #include "shell/shell.h"
-#include "solver/result_state.h"
 #include "view/view_redraw.h"
 
 int16_t gIntersectionPieceCount = 0;    // pieces of the last intersection
@@ -274,18 +269,18 @@ bool deleteSelectedCurves()
 bool deleteSelectedCurvesCommand(uint8_t showNote)
 {
     (void)showNote; // the deletion note has no text of its own
-    if (!confirmEditDiscardingResults(1, "Deleting a curve", 1))
+    if (!confirmEditDiscardingResults(kEditGeometry, "Deleting a curve", 1))
         return false;
     freeTrailingCurveRecords();
     const bool deleted = deleteSelectedCurves();
-    redrawModelView(0, 0, 1);
+    redrawModelView(kRedrawGraphicStyle, kKeepExtents, kRebuildFaces);
     return deleted;
 }
 
 void undoCurveDeletion()
 {
     restoreCurvesPastCount();
-    redrawModelView(0, 0, 1);
+    redrawModelView(kRedrawGraphicStyle, kKeepExtents, kRebuildFaces);
     swapStageListCounts();
 }
 

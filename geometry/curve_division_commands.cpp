@@ -6,40 +6,28 @@
 // Design notes: the division globals of the kernel (gDivisionCount, gDivisionRatio and the
 // two weights) are the commands' input; Divide and Divide Smart leave the ratio they used,
 // Divide as a whole leaves the ratio 1, Reverse puts the weights and the count back.
-#include "geometry/curve_division_commands.h"
+#include "geometry/curve_commands.h"
 
 #include <cmath>
 #include <vector>
 
-#include "attributes/stages.h"
-#include "core/curves.h"
 #include "core/defaults.h"
-#include "core/elements.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "core/vector_math.h"
-#include "geometry/curve_chain_length.h"
 #include "geometry/curve_construction.h"
-#include "geometry/curve_display.h"
-#include "geometry/curve_division.h"
-#include "geometry/curve_division_kernel.h"
-#include "geometry/curve_line_elements.h"
-#include "interaction/curve_chain_access.h"
 #include "interaction/edit_mode.h"
 #include "interaction/selection_state.h"
-#include "model/use_marks.h"
-#include "model/work_lists.h"
+#include "model/curves.h"
+#include "model/sets.h"
+#include "model/mesh_objects.h"
+#include "model/result_state.h"
 #include "shell/drawing_port.h"
-#include "shell/offscreen_buffers.h"
-#include "shell/points_keys.h"
 #include "shell/shell.h"
-#include "solver/result_state.h"
+#include "shell/windows.h"
 #include "view/drawing_primitives.h"
 #include "view/gl_picture.h"
-#include "view/pen_selectors.h"
-#include "view/view_drawing.h"
 #include "view/view_redraw.h"
-#include "view/wireframe_scene.h"
 
 uint8_t gSelectedCurvesDivided = 0; // recomputed by refreshCurveSelectionFlags
 
@@ -50,7 +38,7 @@ static const char kMeshedCurvesNotice[] = "Meshed curve(s) could not be redivide
 
 static bool isCurveDrawOrSelectMode()
 {
-    return (gEditMode >= 1 && gEditMode <= 5) || gEditMode == kEditModeSelectCurve;
+    return (gEditMode >= kEditModeDrawLine && gEditMode <= kEditModeDrawRectangle) || gEditMode == kEditModeSelectCurve;
 }
 
 void refreshCurveSelectionFlags()

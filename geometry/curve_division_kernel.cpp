@@ -1,24 +1,19 @@
 // The division kernel: graded positions, layer positions, candidate division points by
 // segment type (arcs exactly on the arc, every other type on its display polyline) and
 // the division nodes found or added through the node coincidence search.
-#include "geometry/curve_division_kernel.h"
+#include "geometry/curve_commands.h"
 
 #include <cmath>
 #include <unordered_map>
 #include <vector>
 
-#include "core/coincidence.h"
-#include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "core/vector_math.h"
-#include "geometry/curve_chain_length.h"
-#include "geometry/curve_display.h"
-#include "geometry/curve_division.h"
-#include "interaction/curve_display_points.h"
-#include "model/property_family.h"
+#include "model/curves.h"
+#include "model/mesh_objects.h"
 #include "shell/shell.h"
 
 int16_t gDivisionCount = 4;                          // divisions of the next chain divided

@@ -1,17 +1,14 @@
 // Line elements strung along divided curve chains, their attributes carried over a
 // redivision, boundary conditions handed down to new nodes, and clearing of divisions.
-#include "geometry/curve_line_elements.h"
+#include "geometry/curve_commands.h"
 
-#include "attributes/property_assignment.h"
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
-#include "core/elements.h"
+#include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "geometry/curve_display.h"
-#include "geometry/curve_division_kernel.h"
-#include "post/section_sketch_state.h"
+#include "model/curves.h"
+#include "model/sets.h"
 #include "view/drawing_primitives.h"
 #include "view/projection.h"
 
@@ -59,12 +56,12 @@ static void giveLineItsEndNodes(CurveRecord* segment)
 
 void buildCurveLineElements(CurveRecord* chain)
 {
-    if (isSectionSketchActive())
+    if (isSketchCanvasShown())
         return;
-    const bool assign = isAutoPropertyAssignmentOn(kAutoAssignLines);
+    const bool assign = isNewElementPropertyAuto(kAutoAssignLines);
     NodeRecord* r = nullptr; // last node of the segments before
     for (CurveRecord* segment = chain; segment; segment = segment->next) {
-        if (gGeometricKind == 1 && segment->nodeCount == 0 && segment->type == kCurveLine &&
+        if (gGeometricKind == kGeometricKindLine && segment->nodeCount == 0 && segment->type == kCurveLine &&
             segment->startPoint && segment->endPoint)
             giveLineItsEndNodes(segment);
         if (segment->nodeCount <= 0 || !segment->nodes)
@@ -84,7 +81,7 @@ void buildCurveLineElements(CurveRecord* chain)
             element->nodes[1] = next;
             r = next;
             if (assign)
-                assignPropertySetToObject(element);
+                assignEditedPropertySet(element);
             segment->elements[i] = element;
         }
         segment->elementCount = (int16_t)count;

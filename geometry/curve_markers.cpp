@@ -6,8 +6,6 @@
 
 #include "shell/drawing_port.h"
 #include "view/drawing_primitives.h"
-#include "view/markers.h"
-#include "view/pen_selectors.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"

@@ -5,15 +5,12 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "core/coincidence.h"
-#include "core/curves.h"
+#include "core/objects.h"
 #include "core/defaults.h"
 #include "core/tables.h"
 #include "core/vector_math.h"
 #include "geometry/curve_copy.h"
-#include "geometry/curve_display.h"
-#include "interaction/curve_display_points.h"
-#include "model/curve_eval.h"
+#include "model/curves.h"
 
 double gCurveIntersectionPrecision = 0.001;   // set from the Tolerance preferences
 double gRelativeIntersectionTolerance = 0.0;  // set by the forced intersection before it runs

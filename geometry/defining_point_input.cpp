@@ -11,33 +11,22 @@
 // beep (outside the Curve mode and the point case), the third point of the arcs and
 // ellipses that only shapes the curve stays out of the key point table, and the step is
 // complete at its point count or at 1000 points.
-#include "geometry/defining_point_input.h"
+#include "geometry/drawing_modes.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/coincidence.h"
-#include "core/curves.h"
 #include "core/defaults.h"
-#include "core/nodes.h"
+#include "core/objects.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "geometry/construction_plane_state.h"
-#include "geometry/curve_records.h"
 #include "geometry/defining_point_rules.h"
-#include "geometry/drawing_mode_panels.h"
-#include "geometry/drawing_modes.h"
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_scale.h"
-#include "geometry/snap_to_grid.h"
+#include "geometry/grid.h"
 #include "interaction/edit_mode.h"
-#include "interaction/hover_tip_options.h"
-#include "interaction/pick_state.h"
-#include "model/use_marks.h"
-#include "shell/coordinate_panels.h"
-#include "shell/points_keys.h"
+#include "model/curves.h"
+#include "model/mesh_objects.h"
 #include "shell/shell.h"
-#include "view/cursor_marker.h"
-#include "view/hover_marking_option.h"
+#include "shell/windows.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
@@ -177,7 +166,7 @@ int32_t hoverDrawingStep(PackedPoint screenPoint)
     for (int i = 0; i < 3; i++)
         shown[i] = gRelativeCoordinates ? gHoverSnapPoint[i] - gRelativeReferencePoint[i]
                                         : gHoverSnapPoint[i];
-    showCoordinatesInPanel(shown);
+    echoCoordinatesInPanel(shown);
     return 0;
 }
 
@@ -190,7 +179,7 @@ bool takeHoverSnapPoint()
     if (gRelativeCoordinates)
         for (int i = 0; i < 3; i++)
             gInputDelta[i] = gInputPoint[i] - gRelativeReferencePoint[i];
-    refreshInputPanelValues();
+    redrawInputPanelValues();
     return true;
 }
 
@@ -302,7 +291,7 @@ void repeatLastAcceptedPoint()
         for (int i = 0; i < 3; i++)
             gInputPoint[i] = candidate->pos[i];
         updateRelativeReference();
-        refreshInputPanelValues();
+        redrawInputPanelValues();
         takeCandidate(candidate);
         sReferenceSource = gLastAcceptedPoint;
     }

@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/coincidence.h"
-#include "core/curves.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "geometry/curve_records.h"
+#include "model/curves.h"
 #include "geometry/drawing_modes.h"
 #include "interaction/edit_mode.h"
-#include "shell/notices.h"
-#include "shell/points_keys.h"
+#include "shell/shell.h"
+#include "shell/windows.h"
 #include "view/projection.h"
 
 static const int16_t kConstructPlanePointType = 71; // the construct-plane step's curve type

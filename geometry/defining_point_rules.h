@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/records.h"
-#include "shell/shell.h" // PackedPoint
+#include "shell/shell.h"
 
 // The larger of the x and y pixel differences between a window point and a model point's
 // projection (Chebyshev distance).

@@ -1,11 +1,10 @@
 // The panels of the centre-and-angle arc, the centre-and-radius circle and the B-spline and
 // NURBS curve kinds: their templates, opening, controls and closing. Opened by the drawing
 // modes and their kind menus; the controls come back through the tool-window router.
-#include "geometry/drawing_mode_panels.h"
-
-#include "core/curves.h"
 #include "geometry/drawing_modes.h"
-#include "interaction/tool_window_router.h"
+
+#include "core/objects.h"
+#include "interaction/edit_mode.h"
 #include "platform/button.h"
 #include "platform/combo_box.h"
 #include "platform/controls.h"
@@ -13,12 +12,9 @@
 #include "platform/edit_control.h"
 #include "platform/message.h"
 #include "platform/static_control.h"
-#include "shell/dialog_items.h"
 #include "shell/menus.h"
-#include "shell/notices.h"
-#include "shell/panel_windows.h"
-#include "shell/window_dispatch.h"
-#include "shell/window_ops.h"
+#include "shell/shell.h"
+#include "shell/windows.h"
 
 #include <cmath>
 
@@ -219,7 +215,7 @@ static void setCircleKindBackToArc()
     gCircleKind = 10;
     gDrawCurveType = 10;
     gDrawPointCount = 3;
-    MenuHandle menu = getMenuHandle(512);
+    MenuHandle menu = getMenuHandle(kMenuCircle);
     if (menu)
         for (int i = 1; i <= 10; i++)
             checkMenuItemAt(menu, i, i == 1);

@@ -15,44 +15,24 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/coincidence.h"
-#include "core/curves.h"
 #include "core/defaults.h"
-#include "core/nodes.h"
+#include "core/objects.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "geometry/construction_plane_state.h"
 #include "geometry/curve_construction.h"
-#include "geometry/curve_records.h"
 #include "geometry/defining_point_rules.h"
-#include "geometry/drawing_mode_panels.h"
-#include "geometry/drawing_undo.h"
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_planes.h"
-#include "geometry/grid_scale.h"
-#include "geometry/snap_to_grid.h"
-#include "geometry/three_d_cursor.h"
+#include "geometry/grid.h"
 #include "interaction/edit_mode.h"
-#include "interaction/pick_state.h"
-#include "model/use_marks.h"
-#include "post/section_sketch_state.h"
-#include "shell/clock_mouse.h"
-#include "shell/coordinate_panels.h"
-#include "shell/cursor_tracking.h"
+#include "model/curves.h"
+#include "model/mesh_objects.h"
 #include "shell/drawing_port.h"
-#include "shell/menu_states.h"
 #include "shell/menus.h"
-#include "shell/message_pump.h"
-#include "shell/notices.h"
-#include "shell/offscreen_buffers.h"
-#include "shell/points_keys.h"
 #include "shell/shell.h"
+#include "shell/windows.h"
 #include "view/drawing_primitives.h"
-#include "view/markers.h"
-#include "view/pen_selectors.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
-#include "view/wireframe_scene.h"
 
 // ---- Globals ------------------------------------------------------------------------------
 
@@ -93,7 +73,7 @@ static void insertKindMenu(int16_t number)
     if (menu)
         insertMenuIntoBar(menu);
     redrawMenuBar();
-    checkModeMenuChoice(number);
+    markModeMenuChoice(number);
 }
 
 // The panel of a circle or curve kind: opened or closed.
@@ -136,19 +116,19 @@ void selectCircleMenuKind(int16_t position)
         return; // the separator
     changeDrawKind(&gCircleKind, (int16_t)(position + 9));
     gDrawPointCount = gCircleKind == 19 ? 2 : 3;
-    checkModeMenuChoice(512);
+    markModeMenuChoice(512);
 }
 
 void selectEllipseMenuKind(int16_t position)
 {
     changeDrawKind(&gEllipseKind, (int16_t)(position + 20));
-    checkModeMenuChoice(515);
+    markModeMenuChoice(515);
 }
 
 void selectCurveMenuKind(int16_t position)
 {
     changeDrawKind(&gSplineKind, (int16_t)(position + 30));
-    checkModeMenuChoice(516);
+    markModeMenuChoice(516);
 }
 
 void setDrawCurveType(int16_t type)
@@ -164,7 +144,7 @@ void setDrawCurveType(int16_t type)
 // The per-mode set-ups: view frame, kind menu, type, point count and panel.
 static void beginModeByKind()
 {
-    bool sketch = isSectionSketchActive();
+    bool sketch = isSketchCanvasShown();
     switch (gEditMode) {
     case kEditModeDrawLine:
         runEditModeService(kSelectViewFrameForMode, 1);
@@ -204,8 +184,8 @@ static void beginModeByKind()
         gDrawCurveType = 41;
         gDrawPointCount = 2;
         break;
-    case kEditModeConstructPlane:
-        runEditModeService(kSelectViewFrameForMode, kEditModeConstructPlane);
+    case kEditModeConstructPlaneDraw:
+        runEditModeService(kSelectViewFrameForMode, kEditModeConstructPlaneDraw);
         gDrawCurveType = 71;
         gDrawPointCount = 5;
         break;
@@ -232,10 +212,10 @@ void beginCurveDrawMode()
 // Removes the kind menu of the ending mode and closes its panel.
 static void endModeByKind()
 {
-    bool sketch = isSectionSketchActive();
+    bool sketch = isSketchCanvasShown();
     switch (gEditMode) {
     case kEditModeDrawLine:
-    case kEditModeConstructPlane:
+    case kEditModeConstructPlaneDraw:
         if (!sketch)
             removeMenuFromBar(511);
         break;
@@ -258,7 +238,7 @@ static void endModeByKind()
     }
     if (!sketch) {
         redrawMenuBar();
-        resetInputPanels();
+        clearInputPanels();
     }
 }
 
@@ -365,7 +345,7 @@ void refreshRubberBand(int16_t n, int16_t m, uint8_t clear, uint8_t snapped)
 
 void redrawDrawingOverlay()
 {
-    if (gEditMode >= 1 && gEditMode <= 5 && gDefiningPointCount > 0)
+    if (gEditMode >= kEditModeDrawLine && gEditMode <= kEditModeDrawRectangle && gDefiningPointCount > 0)
         drawRubberBand(gDefiningPointCount, gDefiningPointCount, 0, 0);
     else if (g3dCursorOn)
         draw3dCursorLines(gGridCursorPoint);
@@ -424,7 +404,7 @@ void finishRedoneCurve()
 void finishCurveByKey()
 {
     bool primitive = (gDrawCurveType >= 81 && gDrawCurveType <= 87) || gDrawCurveType == 90;
-    if (gEditMode >= 1 && gEditMode <= 9 && primitive) {
+    if (gEditMode >= kEditModeDrawLine && gEditMode <= kEditModeDrawTorus && primitive) {
         beepWarning();
         return;
     }
@@ -548,7 +528,7 @@ static bool trackDrawingPointDrag()
     }
     if (gGridChangedInDrag) {
         restoreGridStateAfterPlane(0);
-        redrawModelView(0, 0, 0);
+        redrawModelView(kRedrawGraphicStyle, kKeepExtents, kKeepFaces);
         refreshRubberBand((int16_t)(gDefiningPointCount + 1), (int16_t)(gDefiningPointCount + 1), 1, 1);
     }
     if (sPressModifier != 2 && candidate && validateDefiningPoint(candidate))

@@ -1,15 +1,13 @@
 // The drawing modes' Undo and Redo. Points dropped by Undo stay in the defining point list
 // past the count (up to gPointRedoMark) and curves set aside stay in their table slots past
 // gCurveCount, which is what lets Redo take them back; the next operation frees them.
-#include "geometry/drawing_undo.h"
-
-#include "attributes/stage_lists.h"
-#include "core/tables.h"
-#include "geometry/curve_records.h"
-#include "geometry/drawing_mode_panels.h"
 #include "geometry/drawing_modes.h"
-#include "shell/offscreen_buffers.h"
-#include "shell/points_keys.h"
+
+#include "core/tables.h"
+#include "model/curves.h"
+#include "model/sets.h"
+#include "shell/drawing_port.h"
+#include "shell/windows.h"
 #include "view/view_redraw.h"
 
 // Drops the last picked point and shows the rubber band without it.
@@ -52,7 +50,7 @@ static void reopenLastDrawnCurve()
     gLastDrawnCurveCount = -1;
     gLastAcceptedPoint = nullptr;
     gPreviewCurve.type = gDrawCurveType;
-    redrawModelView(0, 0, 0);
+    redrawModelView(kRedrawGraphicStyle, kKeepExtents, kKeepFaces);
     drawRubberBand(gDefiningPointCount, gDefiningPointCount, 0, 0);
     refreshDrawPanelButton();
 }
@@ -72,7 +70,7 @@ void undoDrawingStep()
     if (gModeStartCurveCount < gCurveCount) {
         gCurveCount--;
         swapStageListCounts();
-        redrawModelView(0, 0, 0);
+        redrawModelView(kRedrawGraphicStyle, kKeepExtents, kKeepFaces);
         return;
     }
     beepWarning();
@@ -102,7 +100,7 @@ void redoDrawingStep()
         if (gCurveTable[gCurveCount]) {
             gCurveCount++;
             swapStageListCounts();
-            redrawModelView(0, 0, 0);
+            redrawModelView(kRedrawGraphicStyle, kKeepExtents, kKeepFaces);
             return;
         }
     }
@@ -128,5 +126,5 @@ void undoCurveGeneration()
 {
     freeTrailingCurveRecords();
     gCurveCount = gCurveCountAtStart;
-    redrawModelView(0, 0, 0);
+    redrawModelView(kRedrawGraphicStyle, kKeepExtents, kKeepFaces);
 }

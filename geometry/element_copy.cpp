@@ -1,7 +1,7 @@
 // Elements made like existing ones.
 #include "geometry/element_copy.h"
 
-#include "core/elements.h"
+#include "core/objects.h"
 
 ElementRecord* newElementLike(const ElementRecord* element, int kind)
 {

@@ -1,13 +1,11 @@
 // The function keys of the model view: the grid subdivision count of the drawing and grid
 // modes and the division count of the selected curves. Called by the keyboard hook.
-#include "geometry/function_keys.h"
+#include "geometry/drawing_modes.h"
 
-#include "geometry/curve_division_commands.h"
-#include "geometry/curve_division_kernel.h"
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_subdivision.h"
+#include "geometry/curve_commands.h"
+#include "geometry/grid.h"
 #include "interaction/edit_mode.h"
-#include "shell/points_keys.h"
+#include "shell/windows.h"
 #include "view/view_redraw.h"
 
 // The modes whose points snap to the grid: drawing, reshape, mesh move and resize, the grid
@@ -26,7 +24,7 @@ void applyFunctionKey(int16_t n)
             return;
         gGridSubdivisions = n;
         if (gGridShown)
-            redrawModelView(-1, 0, 0);
+            redrawModelView(kRedrawCurrent, kKeepExtents, kKeepFaces);
     } else if (mode == kEditModeSelectCurve) {
         gDivisionCount = n;
         if (isKeyDown(kKeyAlt))

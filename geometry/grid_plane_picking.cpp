@@ -5,23 +5,17 @@
 // Design notes: the plane point is found by splitting a rectangle of the plane into four
 // and keeping the part whose projection holds the pixel, until the part is below a pixel;
 // this inverts the perspective and camera projections as well as the plain one.
-#include "geometry/grid_plane_picking.h"
+#include "geometry/grid.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 
 #include "core/defaults.h"
-#include "core/segment_tests.h"
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_planes.h"
-#include "geometry/grid_scale.h"
+#include "core/services.h"
+#include "core/vector_math.h"
 #include "interaction/edit_mode.h"
-#include "shell/clock_mouse.h"
-#include "shell/coordinate_panels.h"
-#include "shell/cursor_tracking.h"
-#include "shell/message_pump.h"
-#include "shell/points_keys.h"
+#include "shell/windows.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
@@ -331,13 +325,13 @@ static void dragGridPlane(bool resize)
         bool changed = resize ? resizeGridBox(applied, now, q)
                               : (shift ? translateGridBox(applied, now, q) : moveGridPlaneOneStep(applied, now, q));
         if (changed) {
-            redrawModelView(0, 0, 0);
-            refreshInputPanelValues();
+            redrawModelView(kRedrawGraphicStyle, kKeepExtents, kKeepFaces);
+            redrawInputPanelValues();
             applied = now;
         }
     }
     if (!packedPointsEqual(now, press))
-        redrawModelView(0, 1, 0);
+        redrawModelView(kRedrawGraphicStyle, kRefreshExtents, kKeepFaces);
     gDraggingGridPlane = 0;
 }
 

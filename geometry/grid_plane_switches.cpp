@@ -1,24 +1,12 @@
 // The drawing grid's display switches and the commands that change them. Written by the
 // palette's toggle buttons, the modes that show or hide the grid, the camera view and the
 // construction planes; read by the grid drawing, the palette rules and the snapping.
-#include "geometry/grid_plane_switches.h"
+#include "geometry/grid.h"
 
-#include "geometry/grid_scale.h"
-#include "shell/tool_palettes.h"
+#include "shell/windows.h"
 #include "view/view_redraw.h"
 
-uint8_t gGridShown = 0;         // off until a drawing mode or the user shows it
-uint8_t gXyPlaneShown = 1;      // XY plane on: clicks of the drawing modes land on it from the start
-uint8_t gYzPlaneShown = 0;      // YZ plane off
-uint8_t gZxPlaneShown = 0;      // ZX plane off
-uint8_t g3dCursorOn = 0;        // off until button 30 turns it on
 uint8_t gAutoGridSwitching = 1; // on from load
-
-uint8_t& gThreeDCursorOn = g3dCursorOn;
-uint8_t& gGridPlanesShown = gGridShown;
-uint8_t& gGridPlaneXOn = gYzPlaneShown;
-uint8_t& gGridPlaneYOn = gZxPlaneShown;
-uint8_t& gGridPlaneZOn = gXyPlaneShown;
 
 // The saved plane flags of saveOrRestoreGridFlags.
 struct SavedPlaneFlags {
@@ -40,7 +28,7 @@ static PlaneGridSave gPlaneGridSave = {}; // filled by saveGridStateForPlane
 // Redraws the view; `linked` also refreshes the windows linked to it.
 static void redrawForGrid(bool linked)
 {
-    redrawModelView(0, linked ? 1 : 0, 0);
+    redrawModelView(kRedrawGraphicStyle, linked ? kRefreshExtents : kKeepExtents, kKeepFaces);
 }
 
 void setGridSuppressedFlag(int16_t flag)

@@ -6,25 +6,17 @@
 // s = (p + 1) mod 3; its corners run (low p, low s), (high p, low s), (high p, high s),
 // (low p, high s). Grid line indexes count steps from model coordinate 0, so the thick
 // lines stay where they are when the origin moves.
-#include "geometry/grid_planes.h"
+#include "geometry/grid.h"
 
 #include <cmath>
 
 #include "core/defaults.h"
-#include "geometry/construction_plane_state.h"
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_scale.h"
-#include "geometry/grid_subdivision.h"
+#include "geometry/drawing_modes.h"
 #include "platform/gdi.h"
 #include "shell/drawing_port.h"
-#include "shell/fonts.h"
-#include "view/drawing_pens.h"
+#include "shell/shell.h"
 #include "view/drawing_primitives.h"
-#include "view/face_lighting.h"
-#include "view/palettes.h"
-#include "view/pen_selectors.h"
 #include "view/projection.h"
-#include "view/screen_preferences.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
 

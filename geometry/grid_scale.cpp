@@ -1,18 +1,18 @@
 // The drawing grid's state and the operations that lay it out: tolerances from scale and
 // pitch, the rescale that keeps the grid's size on the screen when the pitch changes, the
 // reset to the main view, the start-up repair and the preference block.
-#include "geometry/grid_scale.h"
+#include "geometry/grid.h"
 
 
 #include <cmath>
 #include <cstring>
 
-#include "core/coincidence.h"
 #include "core/defaults.h"
+#include "core/objects.h"
 #include "shell/drawing_port.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
-#include "view/pen_selectors.h"
+#include "shell/windows.h"
+#include "view/drawing_primitives.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
@@ -25,26 +25,13 @@ int16_t gGridPitch = 16;             // default grid preference
 int16_t gPrevGridPitch = 16;         // follows gGridPitch after every applied change
 double gCoincidenceFactor = 0.05;    // default Tolerance preference
 double gGridPickTolerance = 1.0 / 16 * 0.05; // kept in step by updateViewScaleTolerances
-GridRange gGridRange = {};           // set by the grid's reset to the window
-static double sWorkingOrigin[3] = {0.0, 0.0, 0.0}; // storage of the working origin
-double* gGridOriginSlot = sWorkingOrigin;          // working origin, lives with the program
 double gGridCursorPoint[3] = {10.0, 10.0, 10.0};   // 10 per axis after a grid reset
-int16_t gGridPlaneFilter = 0;        // 4 after a grid reset
-int16_t gGridRangeDownward = 0;      // set at start-up in the pre- and post-processor edition only
 int16_t gGridAxisColours[3] = {2, 4, 1}; // red X, green Y, blue Z
 int16_t gGridShowAxis = 1;           // axes shown
 int16_t gGridAxisShape = 0;          // lines
 int16_t gGridAxisThickness = 10;     // pixels
 int16_t gGridThickInterval = 10;     // a thick line every ten steps
 int16_t gGridTransparency = 0;       // translucent
-double gGridOffset[3] = {0.0, 0.0, 0.0}; // cleared by the view reset
-
-double (&gGridMinimum)[3] = gGridRange.minimum;
-double (&gGridMaximum)[3] = gGridRange.maximum;
-double (&gGridPlanePosition)[3] = gGridRange.origin;
-double (&gGridOrigin)[3] = sWorkingOrigin;
-int16_t& gGridBelowXAxis = gGridRangeDownward;
-int16_t& gGridState = gGridPlaneFilter;
 
 // ---- Rounding helpers ---------------------------------------------------------------------
 
@@ -225,5 +212,5 @@ void moveGridOriginToWorkingPoint()
             gGridRange.minimum[i] = whole ? w : (b - 1) * gGridScale;
         gGridRange.origin[i] = w;
     }
-    redrawModelView(0, 1, 0);
+    redrawModelView(kRedrawGraphicStyle, kRefreshExtents, kKeepFaces);
 }

@@ -2,12 +2,11 @@
 // the Preferences sheet's Grid page. Scale, pitch, axis and plane settings change the live
 // values while the dialog is open (Cancel puts them back); the origin and range reach the
 // grid only on O.K.; the subdivision takes effect at once.
-#include "geometry/grid_setting_dialog.h"
+#include "geometry/grid.h"
 
 #include <cstring>
 
 #include "core/defaults.h"
-#include "geometry/grid_subdivision.h"
 #include "platform/button.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -15,9 +14,8 @@
 #include "platform/message.h"
 #include "platform/static_control.h"
 #include "platform/window.h"
-#include "shell/dialog_items.h"
 #include "shell/shell.h"
-#include "shell/value_validators.h"
+#include "shell/windows.h"
 #include "view/view_redraw.h"
 
 GridPreference gGridSettingBackup = {}; // captured at the dialog's initialisation
@@ -271,7 +269,7 @@ static int acceptGridSettings(WindowHandle dialog)
         storeGridRangeFields();
     }
     if (sDisplayChanged || sOriginChanged)
-        redrawModelView(0, 1, 0);
+        redrawModelView(kRedrawGraphicStyle, kRefreshExtents, kKeepFaces);
     return 1;
 }
 

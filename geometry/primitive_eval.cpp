@@ -1,7 +1,7 @@
 // Evaluation of surface primitives: the local point of each kind at (u, v) and its
 // placement through a centre and axes, and the primitive's own evaluation frame.
 // Called by every code that samples, meshes, projects onto or draws a primitive.
-#include "geometry/primitive_eval.h"
+#include "geometry/curve_commands.h"
 
 #include <cmath>
 
@@ -9,7 +9,6 @@
 #include "core/vector_math.h"
 #include "geometry/surface_basis.h"
 
-static const double kPi = 3.14159265358979323846; // the double nearest to pi
 
 // Sum over the control points of point (r, c) x bu[r] x bv[c].
 static void sumNetPoints(const CurveRecord* primitive, const double* bu, const double* bv,

@@ -1,11 +1,10 @@
 // The nearest point of a surface primitive: a grid search over the parameter range, then
 // Gauss-Newton steps on the distance with difference derivatives, kept inside the range.
-#include "geometry/primitive_point_projection.h"
+#include "geometry/curve_commands.h"
 
 #include <cmath>
 
 #include "core/defaults.h"
-#include "geometry/primitive_eval.h"
 
 const CurveRecord* gCurrentMeshPrimitive = nullptr;
 double gMeshPrimitiveRange[4] = {0.0, 1.0, 0.0, 1.0};

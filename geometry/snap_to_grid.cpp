@@ -5,24 +5,15 @@
 // with it off the step is cut into the first "nice" number of parts that is finer than the
 // cell's size in pixels, so the point follows the cursor pixel by pixel yet lands on
 // readable values. The origin lines win whenever they are nearer than the rounded value.
-#include "geometry/snap_to_grid.h"
+#include "geometry/grid.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 
-#include "geometry/grid_plane_picking.h"
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_planes.h"
-#include "geometry/grid_scale.h"
-#include "geometry/grid_subdivision.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
 
-uint8_t gStickToGrid = 1;         // on from start-up
-uint8_t gStickToCurveEnd = 1;     // on from start-up
-uint8_t gStickToNode = 1;         // on from start-up
-uint8_t gStickToControlPoint = 1; // on from start-up
 int16_t gGridSnapPlaneIndex = -1; // reset when a drawing mode starts
 uint8_t gGridChangedInDrag = 0;   // cleared by the drag code at its start
 uint8_t gLastPlaneFlags[3] = {0, 0, 0}; // plane flags after the last adjustment
@@ -230,7 +221,7 @@ void autoAdjustGridPlanes(int quadrant, int p, int s, int normal, const double p
             changed = true;
     if (changed) {
         gGridChangedInDrag = 1;
-        redrawModelView(0, 0, 0);
+        redrawModelView(kRedrawGraphicStyle, kKeepExtents, kKeepFaces);
     }
     for (int i = 0; i < 3; i++)
         gLastPlaneFlags[i] = now[i];

@@ -2,7 +2,7 @@
 // time or paired for (u, v). Leaf routines without allocation or failure.
 #include "geometry/surface_basis.h"
 
-#include "geometry/spline_basis.h"
+#include "model/curves.h"
 
 static const double kBsplineEndParameter = 0.99999; // from here on the last basis function is 1
 

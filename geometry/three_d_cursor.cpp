@@ -1,7 +1,7 @@
 // The 3-D cursor: the Ctrl-drag that moves it, its drop lines onto the grid planes and the
 // subdivision lines of its cell. Called by the model view's Ctrl press, the drawing modes'
 // rubber band and the hover repaint.
-#include "geometry/three_d_cursor.h"
+#include "geometry/drawing_modes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,23 +9,11 @@
 
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "geometry/drawing_modes.h"
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_planes.h"
-#include "geometry/grid_scale.h"
-#include "geometry/grid_subdivision.h"
-#include "geometry/snap_to_grid.h"
+#include "geometry/grid.h"
 #include "interaction/edit_mode.h"
-#include "interaction/pick_state.h"
-#include "shell/clock_mouse.h"
-#include "shell/cursor_tracking.h"
 #include "shell/drawing_port.h"
-#include "shell/message_pump.h"
-#include "shell/offscreen_buffers.h"
-#include "shell/points_keys.h"
-#include "shell/tool_palettes.h"
+#include "shell/windows.h"
 #include "view/drawing_primitives.h"
-#include "view/pen_selectors.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
 
@@ -205,7 +193,7 @@ void track3dCursor()
 {
     if (!g3dCursorOn) {
         g3dCursorOn = 1;
-        pressToolButton(30);
+        pressToolButton(kThreeDCursorButton);
     }
     int16_t quadrant = -1;
     PackedPoint last;

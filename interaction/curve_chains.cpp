@@ -6,7 +6,7 @@
 
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "interaction/curve_chain_access.h"
+#include "model/curves.h"
 #include "model/regions.h"
 
 const int kChainListLimit = 300; // the ordering gives up at this many curves

@@ -1,6 +1,7 @@
 // Ordering a list of curves into connected chains (by shared end nodes or by shared key
 // points) and reversing a chain in place with its geometry, nodes and line elements. The
 // ordering works on the curve work list; used by the mesh commands and region meshing.
+// One of the headers other folders include.
 #pragma once
 
 #include <cstdint>

@@ -6,27 +6,15 @@
 
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "files/file_kinds.h"
-#include "geometry/curve_records.h"
-#include "geometry/grid_plane_switches.h"
-#include "interaction/curve_division_menu.h"
+#include "model/curves.h"
+#include "interaction/curve_chains.h"
 #include "interaction/edit_mode.h"
-#include "interaction/object_numbers.h"
-#include "interaction/pick_state.h"
-#include "interaction/picking.h"
-#include "interaction/selection_highlight.h"
-#include "interaction/selection_redraw.h"
+#include "view/projection.h"
 #include "interaction/selection_state.h"
-#include "interaction/typed_object_number.h"
-#include "interaction/view_frames.h"
-#include "mesh/mesh_carving.h"
-#include "model/rubber_band.h"
-#include "model/use_marks.h"
-#include "shell/coordinate_panels.h"
+#include "core/services.h"
+#include "model/mesh_objects.h"
 #include "shell/drawing_port.h"
-#include "shell/menu_states.h"
-#include "shell/offscreen_buffers.h"
-#include "shell/points_keys.h"
+#include "shell/windows.h"
 #include "shell/shell.h"
 #include "view/gl_picture.h"
 #include "view/view_redraw.h"
@@ -35,7 +23,7 @@ const int16_t kCarveCurves = 1; // the carving window's selection kind of curves
 
 void beginCurveSelectMode()
 {
-    setCoordinatePanelForMode(kEditModeSelectCurve);
+    runEditModeService(kSelectViewFrameForMode, kEditModeSelectCurve);
     gNumberStepDirection = 0;
     for (int c = 0; c < gCurveCount; c++)
         gCurveTable[c]->selectionOrder = -1;
@@ -43,10 +31,10 @@ void beginCurveSelectMode()
     clearAllSelectionMarks();
     updateCurveActiveFlags();
     gSelectionState = kSelectionStateCurves;
-    toggleGridSuppression(1); // selection works without the drawing grid
-    refreshCarvingSelection(kCarveCurves);
-    buildElementOrientationMenu();
-    updateEditMenuByObjectCount(); // Select All follows the objects of the mode
+    suppressGrid(1); // selection works without the drawing grid
+    refreshCarvingLists(kCarveCurves);
+    rebuildElementOrientationMenu();
+    refreshEditMenuForSelection(); // Select All follows the objects of the mode
 }
 
 bool anyCurveSelected()
@@ -72,7 +60,7 @@ static void selectCurvesInBox()
 static void redrawCurveHighlight()
 {
     if (isGlShadedPicture())
-        redrawModelView(-1, 0, 1);
+        redrawModelView(kRedrawCurrent, kKeepExtents, kRebuildFaces);
     else
         drawSelectedCurvesHighlight(true);
 }
@@ -85,7 +73,7 @@ static void noteCurveSelectionChange()
     gUndoAvailable = any ? 1 : 0;
     gObjectsSelected = any ? 1 : 0;
     updatePickedCurveNumber();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
 }
 
 // The selection-change refreshes of the tool windows that work on the curve selection, in
@@ -93,13 +81,13 @@ static void noteCurveSelectionChange()
 // the curves, the Curve Division window shows their fields.
 static void refreshCurveSelectionWindows()
 {
-    refreshCarvingSelection(kCarveCurves);
-    refreshCurveDivisionWindow();
+    refreshCarvingLists(kCarveCurves);
+    refreshDivisionWindow();
 }
 
 void clickCurveSelectMode()
 {
-    if (gFileDialogActive)
+    if (isFileDialogUp())
         return;
     gLastOperationCode = gEditMode;
     if (!isKeyDown(kKeyShift))
@@ -121,10 +109,10 @@ void clickCurveSelectMode()
 void endCurveSelectMode()
 {
     gEditMode = kEditModeNone;
-    resetInputPanels();
+    clearInputPanels();
     clearCurveSelectionAndErase();
     freeTrailingCurveRecords();
-    buildElementOrientationMenu();
+    rebuildElementOrientationMenu();
 }
 
 void clearCurveSelectionAndErase()
@@ -141,7 +129,7 @@ void selectCurveByNumber(int32_t n)
         toggleCurveSelection(gCurveTable[n - 1]);
     redrawCurveHighlight();
     updatePickedCurveNumber();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
     refreshCurveSelectionWindows();
 }
 

@@ -8,24 +8,18 @@
 // where the operation's own Undo would have; the items whose commands are missing (Cut,
 // Copy, Paste, the linking, intersection and projection commands, Preferences) are left
 // out of isEditMenuItemBuilt, so the menu states grey them.
-#include "interaction/edit_menu.h"
+#include "interaction/edit_mode.h"
 
+#include "core/services.h"
 #include "core/tables.h"
-#include "geometry/curve_deletion.h"
-#include "geometry/drawing_mode_panels.h"
-#include "geometry/drawing_undo.h"
+#include "view/view_state.h"
 #include "interaction/curve_selection.h"
 #include "interaction/node_selection.h"
-#include "geometry/snap_to_grid.h"
-#include "interaction/edit_mode.h"
-#include "interaction/selection_redraw.h"
-#include "mesh/mesh_carving.h"
+#include "interaction/selection_state.h"
 #include "model/mesh_objects.h"
-#include "model/work_lists.h"
 #include "shell/menus.h"
-#include "shell/panel_windows.h"
-#include "shell/points_keys.h"
 #include "shell/shell.h"
+#include "shell/windows.h"
 #include "view/view_redraw.h"
 
 int16_t gRedoCount = 0;       // no Undo to take back at start-up
@@ -101,7 +95,7 @@ void undoLastOperation()
     }
     switch (undoKindOfCode(gLastOperationCode)) {
     case kUndoDrawing:
-        undoDrawingStep();
+        takeBackDrawingStep();
         break;
     case kUndoNodeSelection:
         undoNodeSelection();
@@ -122,7 +116,7 @@ void undoLastOperation()
         break;
     case kUndoDeletion:
         if (gSelectionState == kSelectionStateCurves)
-            undoCurveDeletion();
+            bringBackDeletedCurves();
         else if (gSelectionState == 2)
             refreshMeshViewAfterEdit();
         gUndoAvailable = 0;
@@ -143,7 +137,7 @@ void redoLastOperation()
         return;
     switch (undoKindOfCode(gLastOperationCode)) {
     case kUndoDrawing:
-        redoDrawingStep();
+        bringBackDrawingStep();
         break;
     case kUndoNodeSelection:
         redoNodeSelection();
@@ -159,7 +153,7 @@ void redoLastOperation()
         break;
     case kUndoDeletion:
         if (gSelectionState == kSelectionStateCurves)
-            deleteSelectedCurvesCommand(0);
+            deleteSelectedCurves(0);
         else if (gSelectionState == 2)
             deleteSurfaceMeshCommand(0);
         else if (gSelectionState == 3)
@@ -175,14 +169,14 @@ void dropRedoData()
     // The drawing modes forget the points and curves a Redo could bring back; the primitive
     // modes (codes 6-9) are not in the program.
     if ((gLastOperationCode >= 1 && gLastOperationCode <= 5) || gLastOperationCode == -51)
-        truncateDrawingRedo();
+        dropDrawingRedo();
     gRedoCount = 0;
 }
 
 // The panels that follow an Undo or Redo.
 static void refreshAfterUndo()
 {
-    refreshDrawPanelButton();
+    refreshDrawPanel();
 }
 
 // ==== Clear and Send Behind =================================================================
@@ -190,14 +184,14 @@ static void refreshAfterUndo()
 bool clearSelectedObjects()
 {
     bool deleted = false;
-    if (gCurrentToolPanel == kNoWindow || gCurrentToolPanel == gCarvingWindow) {
+    if (gCurrentToolPanel == kNoWindow || gCurrentToolPanel == toolWindowHandle(kToolWindowCarving)) {
         switch (gEditMode) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
+        case kEditModeDrawLine: case kEditModeDrawCircle: case kEditModeDrawEllipse: case kEditModeDrawCurve: case kEditModeDrawRectangle: case 6: case 7: case 8: case 9:
             undoLastOperation();
             return true;
-        case 11: deleted = deleteSelectedCurvesCommand(1); break;
-        case 14: deleted = deleteSurfaceMeshCommand(1) != 0; break;
-        case 15: deleted = deleteVolumeMeshCommand(1) != 0; break;
+        case kEditModeSelectCurve: deleted = deleteSelectedCurves(1); break;
+        case kEditModeSelectSurfaceMesh: deleted = deleteSurfaceMeshCommand(1) != 0; break;
+        case kEditModeSelectVolumeMesh: deleted = deleteVolumeMeshCommand(1) != 0; break;
         default: break;
         }
     }
@@ -227,7 +221,7 @@ void sendCurvesBehind()
                  // moved ones keep their previous order
     }
     gUndoAvailable = 0;
-    redrawModelView(-1, 0, 0);
+    redrawModelView(kRedrawCurrent, kKeepExtents, kKeepFaces);
 }
 
 // ==== Stick To ==============================================================================

@@ -9,35 +9,19 @@
 // endEditMode always leaves gEditMode 0.
 #include "interaction/edit_mode.h"
 
-#include "attributes/flow_discharge_panel.h"
-#include "attributes/stage_panel.h"
-#include "attributes/stages.h"
-#include "geometry/drawing_modes.h"
-#include "geometry/grid_plane_picking.h"
-#include "geometry/line_constraint_panel.h"
-#include "geometry/primitive_reshape_state.h"
-#include "greenhouse/greenhouse_window_handles.h"
+#include "core/defaults.h"
+#include "core/services.h"
 #include "interaction/curve_selection.h"
 #include "interaction/element_selection.h"
 #include "interaction/mesh_selection.h"
 #include "interaction/node_selection.h"
-#include "interaction/object_list_view_state.h"
 #include "interaction/selection_state.h"
-#include "interaction/selection_redraw.h"
-#include "interaction/view_frames.h"
-#include "model/region_select.h"
-#include "post/contour_cursor_state.h"
-#include "post/result_window_handles.h"
-#include "post/slope_stability_window.h"
-#include "shell/message_pump.h"
-#include "shell/notices.h"
-#include "shell/panel_windows.h"
-#include "shell/tool_palettes.h"
-#include "solver/result_state.h"
+#include "shell/shell.h"
+#include "shell/windows.h"
 #include "view/gl_picture.h"
-#include "view/light_source_dialog.h"
+#include "view/view_menu.h"
 #include "view/view_redraw.h"
-#include "view/zoom_pan.h"
+#include "view/view_state.h"
 
 // ---- Slots --------------------------------------------------------------------------------
 
@@ -46,8 +30,9 @@ static EditModeGuard sGuards[kEditModeGuardSlotCount];       // installed press 
 static EditModeService sServices[kEditModeServiceSlotCount]; // installed coded services
 static EditModePointRoutine sPointRoutines[kEditModePointSlotCount]; // installed point routines
 
-// The routines of the modes whose owners are part of the program, in their slots from the
-// start (before any caller can replace them).
+// The routines of the modes that this folder and the view own, in their slots from the
+// start (before any caller can replace them). The modes of the higher folders (the curve
+// drawing and grid plane modes of geometry, ...) are installed by installServices.
 static bool installBuiltRoutines()
 {
     sRoutines[kBeginRegionBoundarySelectMode] = beginRegionBoundarySelectMode;
@@ -57,16 +42,6 @@ static bool installBuiltRoutines()
     sRoutines[kApplyZoomWindow] = applyZoomWindow;
     sRoutines[kEndZoomWindowMode] = endZoomWindowMode;
     sRoutines[kClearAllSelectionMarks] = clearAllSelectionMarks;
-    sRoutines[kBeginCurveDrawMode] = beginCurveDrawMode;
-    sRoutines[kStepCurveDrawMode] = pressCurveDrawMode;
-    sRoutines[kEndCurveDrawMode] = endCurveDrawMode;
-    sRoutines[kBeginMoveGridPlaneMode] = beginMoveGridPlaneMode;
-    sRoutines[kStepMoveGridPlaneMode] = pressMoveGridPlaneMode;
-    sRoutines[kEndMoveGridPlaneMode] = endMoveGridPlaneMode;
-    sRoutines[kBeginResizeGridPlaneMode] = beginResizeGridPlaneMode;
-    sRoutines[kStepResizeGridPlaneMode] = pressResizeGridPlaneMode;
-    sRoutines[kEndResizeGridPlaneMode] = endResizeGridPlaneMode;
-    sServices[kSelectViewFrameForMode] = selectViewFrameForMode;
     sRoutines[kEndMarkContourMode] = endGenericCommandMode;
     sRoutines[kBeginNodeSelectMode] = beginNodeSelectMode;
     sRoutines[kStepNodeSelectMode] = [] { clickNodeSelectMode(); };
@@ -204,51 +179,51 @@ int installCommandPressRoutines(int16_t commandCode, EditModeRoutine step, EditM
 // Runs the set-up of mode `code` (gEditMode already holds it).
 static void runModeSetUp(int16_t code)
 {
-    if ((code >= 1 && code <= 5) || code == kEditModeConstructPlaneDraw) {
+    if (isCurveDrawMode(code) || code == kEditModeConstructPlaneDraw) {
         runRoutine(kBeginCurveDrawMode);
         return;
     }
     switch (code) {
-    case 6: case 7: case 8: case 9: runRoutine(kBeginPrimitiveDrawMode); break;
-    case 10: runRoutine(kBeginNodeSelectMode); break;
-    case 11: case kEditModeBaseCurvePick: runRoutine(kBeginCurveSelectMode); break;
-    case 12: runRoutine(kBeginPrimitiveSelectMode); break;
-    case 13: runRoutine(kBeginRegionBoundarySelectMode); break;
-    case 14: runRoutine(kBeginSurfaceMeshSelectMode); break;
-    case 15: runRoutine(kBeginVolumeMeshSelectMode); break;
-    case 16: case 17: case 18:
+    case kEditModeDrawSurface: case kEditModeDrawSphere: case kEditModeDrawCylinder: case kEditModeDrawTorus: runRoutine(kBeginPrimitiveDrawMode); break;
+    case kEditModeSelectNode: runRoutine(kBeginNodeSelectMode); break;
+    case kEditModeSelectCurve: case kEditModeBaseCurvePick: runRoutine(kBeginCurveSelectMode); break;
+    case kEditModeSelectSurface: runRoutine(kBeginPrimitiveSelectMode); break;
+    case kEditModeRegionBoundary: runRoutine(kBeginRegionBoundarySelectMode); break;
+    case kEditModeSelectSurfaceMesh: runRoutine(kBeginSurfaceMeshSelectMode); break;
+    case kEditModeSelectVolumeMesh: runRoutine(kBeginVolumeMeshSelectMode); break;
+    case kEditModeSelectLineElement: case kEditModeSelectSurfaceElement: case kEditModeSelectVolumeElement:
         gElementPickKind = (int16_t)(code - 15);
         runRoutine(kBeginElementSelectMode);
         break;
-    case 19: runRoutine(kBeginCurveReshapeMode); break;
-    case 20: runRoutine(kBeginSurfaceReshapeMode); break;
+    case kEditModeReshapeCurve: runRoutine(kBeginCurveReshapeMode); break;
+    case kEditModeReshapeSurface: runRoutine(kBeginSurfaceReshapeMode); break;
     case kEditModeMarkContour: gCursorOnContour = 0; break;
-    case 22: runRoutine(kBeginMoveMeshMode); break;
-    case 23: runRoutine(kBeginRotateMeshMode); break;
-    case 24: runRoutine(kBeginResizeMeshMode); break;
-    case 25:
+    case kEditModeMoveMesh: runRoutine(kBeginMoveMeshMode); break;
+    case kEditModeRotateMesh: runRoutine(kBeginRotateMeshMode); break;
+    case kEditModeResizeMesh: runRoutine(kBeginResizeMeshMode); break;
+    case kEditModeParallelPlanes:
         runRoutine(kMarkAllMeshesWhenNoneMarked);
         runRoutine(kBeginParallelPlanesMode);
         break;
-    case 26:
+    case kEditModeOrthogonalPlanes:
         runRoutine(kMarkAllMeshesWhenNoneMarked);
         runRoutine(kBeginOrthogonalPlanesMode);
         break;
-    case 27:
+    case kEditModeClippingPlane:
         runRoutine(kMarkAllMeshesWhenNoneMarked);
         runRoutine(gUseOpenGl ? kEnterClippingMode : kBeginClippingPlaneMode);
         break;
-    case 28: runRoutine(kBeginMoveGridPlaneMode); break;
-    case 29: runRoutine(kBeginResizeGridPlaneMode); break;
-    case 38: runRoutine(gClipBoxVariant == 1 ? kEnterClipBoxMode : kBeginClipBoxFaceMode); break;
-    case 39: runRoutine(kSelectZoomWindowFrame); break;
-    case 80:
+    case kEditModeMoveGridPlane: runRoutine(kBeginMoveGridPlaneMode); break;
+    case kEditModeResizeGridPlane: runRoutine(kBeginResizeGridPlaneMode); break;
+    case kEditModeClipBox: runRoutine(gClipBoxVariant == 1 ? kEnterClipBoxMode : kBeginClipBoxFaceMode); break;
+    case kEditModeZoomWindow: runRoutine(kSelectZoomWindowFrame); break;
+    case kEditModeGreenhouseSelect:
         runRoutine(kClearAllSelectionMarks);
         gSelectionState = kSelectionStateCurves;
         break;
-    case 81: runRoutine(kBeginGreenhousePositionMode); break;
-    case 82: runRoutine(kBeginGreenhouseSectionMode); break;
-    case 83: runRoutine(kBeginGreenhouseClampMode); break;
+    case kEditModeGreenhousePosition: runRoutine(kBeginGreenhousePositionMode); break;
+    case kEditModeGreenhouseSection: runRoutine(kBeginGreenhouseSectionMode); break;
+    case kEditModeGreenhouseClamp: runRoutine(kBeginGreenhouseClampMode); break;
     default: break; // 99 and the codes without a set-up
     }
 }
@@ -262,7 +237,7 @@ static void runMarkContourStep()
             entry->step();
         return;
     }
-    runRoutine(gContourUnderCursor < 0 ? kPickFaceUnderCursorForSection : kMarkContourLineText);
+    runRoutine(contourLineUnderCursor() < 0 ? kPickFaceUnderCursorForSection : kMarkContourLineText);
 }
 
 // Runs `step` unless the load-mark guard takes the press.
@@ -282,7 +257,7 @@ static void runSurfaceMeshSelectStep()
     if (guardTookPress(kIsAutoMeshSurfaceChoiceOn)) {
         runRoutine(kShowAutoMeshSurfaceCounts);
         runRoutine(kMarkAutoMeshSurfaceNodes);
-        redrawModelView(0, 1, 1);
+        redrawModelView(kRedrawGraphicStyle, kRefreshExtents, kRebuildFaces);
     }
 }
 
@@ -302,45 +277,45 @@ static void runGreenhouseSelectionStep()
 // Runs the press step of mode `code`.
 static void runModeStep(int16_t code)
 {
-    if ((code >= 1 && code <= 5) || code == kEditModeConstructPlaneDraw) {
+    if (isCurveDrawMode(code) || code == kEditModeConstructPlaneDraw) {
         runRoutine(kStepCurveDrawMode);
         return;
     }
     switch (code) {
-    case 6: case 7: case 8: case 9:
-        runRoutine(gReshapingNewPrimitive ? kStepReshapeMode : kStepPrimitiveDrawMode);
+    case kEditModeDrawSurface: case kEditModeDrawSphere: case kEditModeDrawCylinder: case kEditModeDrawTorus:
+        runRoutine(isReshapingNewPrimitive() ? kStepReshapeMode : kStepPrimitiveDrawMode);
         break;
-    case 10: runGuardedStep(kStepNodeSelectMode); break;
-    case 11: case kEditModeBaseCurvePick: runGuardedStep(kStepCurveSelectMode); break;
-    case 12: runGuardedStep(kStepPrimitiveSelectMode); break;
-    case 13: runRoutine(kStepRegionBoundarySelectMode); break;
-    case 14: runSurfaceMeshSelectStep(); break;
-    case 15: runGuardedStep(kStepVolumeMeshSelectMode); break;
-    case 16: case 17: case 18: runGuardedStep(kStepElementSelectMode); break;
-    case 19: case 20:
-        if (gSlopeStabilityWindow != kNoWindow)
+    case kEditModeSelectNode: runGuardedStep(kStepNodeSelectMode); break;
+    case kEditModeSelectCurve: case kEditModeBaseCurvePick: runGuardedStep(kStepCurveSelectMode); break;
+    case kEditModeSelectSurface: runGuardedStep(kStepPrimitiveSelectMode); break;
+    case kEditModeRegionBoundary: runRoutine(kStepRegionBoundarySelectMode); break;
+    case kEditModeSelectSurfaceMesh: runSurfaceMeshSelectStep(); break;
+    case kEditModeSelectVolumeMesh: runGuardedStep(kStepVolumeMeshSelectMode); break;
+    case kEditModeSelectLineElement: case kEditModeSelectSurfaceElement: case kEditModeSelectVolumeElement: runGuardedStep(kStepElementSelectMode); break;
+    case kEditModeReshapeCurve: case kEditModeReshapeSurface:
+        if (toolWindowHandle(kToolWindowSlopeStability) != kNoWindow)
             runService(kHandleSlopePickMode, 2);
         else
             runRoutine(kStepReshapeMode);
         break;
     case kEditModeMarkContour: runMarkContourStep(); break;
-    case 22: runRoutine(kDragMoveHandle); break;
-    case 23: runRoutine(kDragRotateHandle); break;
-    case 24: runRoutine(kDragResizeHandle); break;
-    case 25: runRoutine(kStepParallelPlanesMode); break;
-    case 26: runRoutine(gUseOpenGl ? kStepOrthogonalPlanesModeGl : kStepOrthogonalPlanesMode); break;
-    case 27: runRoutine(kStepClippingPlaneMode); break;
-    case 28: runRoutine(kStepMoveGridPlaneMode); break;
-    case 29: runRoutine(kStepResizeGridPlaneMode); break;
-    case 38: runRoutine(gClipBoxVariant == 1 ? kDragClipBox : kTrackClipBoxFace); break;
-    case 39: runRoutine(kApplyZoomWindow); break;
-    case 80: runGreenhouseSelectionStep(); break;
-    case 81:
+    case kEditModeMoveMesh: runRoutine(kDragMoveHandle); break;
+    case kEditModeRotateMesh: runRoutine(kDragRotateHandle); break;
+    case kEditModeResizeMesh: runRoutine(kDragResizeHandle); break;
+    case kEditModeParallelPlanes: runRoutine(kStepParallelPlanesMode); break;
+    case kEditModeOrthogonalPlanes: runRoutine(gUseOpenGl ? kStepOrthogonalPlanesModeGl : kStepOrthogonalPlanesMode); break;
+    case kEditModeClippingPlane: runRoutine(kStepClippingPlaneMode); break;
+    case kEditModeMoveGridPlane: runRoutine(kStepMoveGridPlaneMode); break;
+    case kEditModeResizeGridPlane: runRoutine(kStepResizeGridPlaneMode); break;
+    case kEditModeClipBox: runRoutine(gClipBoxVariant == 1 ? kDragClipBox : kTrackClipBoxFace); break;
+    case kEditModeZoomWindow: runRoutine(kApplyZoomWindow); break;
+    case kEditModeGreenhouseSelect: runGreenhouseSelectionStep(); break;
+    case kEditModeGreenhousePosition:
         runRoutine(guardTookPress(kIsMultiSpanGreenhouse) ? kStepGreenhouseMemberSelect : kStepGreenhousePositionMode);
         break;
-    case 82: runRoutine(kStepGreenhouseMemberSelect); break;
-    case 83: runRoutine(kStepGreenhouseClampMode); break;
-    case 99: runRoutine(kStepSectionSketchMode); break;
+    case kEditModeGreenhouseSection: runRoutine(kStepGreenhouseMemberSelect); break;
+    case kEditModeGreenhouseClamp: runRoutine(kStepGreenhouseClampMode); break;
+    case kEditModeSectionSketch: runRoutine(kStepSectionSketchMode); break;
     default: break;
     }
 }
@@ -366,36 +341,36 @@ static bool isSectionDiagramOpen()
 // Runs the clean-up of mode `code`.
 static void runModeCleanUp(int16_t code)
 {
-    if ((code >= 1 && code <= 5) || code == kEditModeConstructPlaneDraw || code == kEditModeBaseCurvePick) {
+    if (isCurveDrawMode(code) || code == kEditModeConstructPlaneDraw || code == kEditModeBaseCurvePick) {
         runRoutine(kEndCurveDrawMode);
         return;
     }
     switch (code) {
-    case 6: case 7: case 8: case 9: runRoutine(kEndPrimitiveDrawMode); break;
-    case 10: runRoutine(kEndNodeSelectMode); break;
-    case 11: runRoutine(kEndCurveSelectMode); break;
-    case 12: runRoutine(kEndPrimitiveSelectMode); break;
-    case 13: runRoutine(kEndRegionBoundarySelectMode); break;
-    case 14: runRoutine(kEndSurfaceMeshSelectMode); break;
-    case 15: runRoutine(kEndVolumeMeshSelectMode); break;
-    case 16: case 17: case 18: runRoutine(kEndElementSelectMode); break;
-    case 19: runRoutine(kEndCurveReshapeMode); break;
-    case 20: runRoutine(kEndSurfaceReshapeMode); break;
+    case kEditModeDrawSurface: case kEditModeDrawSphere: case kEditModeDrawCylinder: case kEditModeDrawTorus: runRoutine(kEndPrimitiveDrawMode); break;
+    case kEditModeSelectNode: runRoutine(kEndNodeSelectMode); break;
+    case kEditModeSelectCurve: runRoutine(kEndCurveSelectMode); break;
+    case kEditModeSelectSurface: runRoutine(kEndPrimitiveSelectMode); break;
+    case kEditModeRegionBoundary: runRoutine(kEndRegionBoundarySelectMode); break;
+    case kEditModeSelectSurfaceMesh: runRoutine(kEndSurfaceMeshSelectMode); break;
+    case kEditModeSelectVolumeMesh: runRoutine(kEndVolumeMeshSelectMode); break;
+    case kEditModeSelectLineElement: case kEditModeSelectSurfaceElement: case kEditModeSelectVolumeElement: runRoutine(kEndElementSelectMode); break;
+    case kEditModeReshapeCurve: runRoutine(kEndCurveReshapeMode); break;
+    case kEditModeReshapeSurface: runRoutine(kEndSurfaceReshapeMode); break;
     case kEditModeMarkContour: runMarkContourCleanUp(); break;
-    case 22: runRoutine(kEndMoveMeshMode); break;
-    case 23: runRoutine(kEndRotateMeshMode); break;
-    case 24: runRoutine(kEndResizeMeshMode); break;
-    case 25: runRoutine(kEndParallelPlanesMode); break;
-    case 26: runRoutine(kEndOrthogonalPlanesMode); break;
-    case 27: runRoutine(isSectionDiagramOpen() ? kCloseSectionDiagramWindow : kLeaveClippingMode); break;
-    case 28: runRoutine(kEndMoveGridPlaneMode); break;
-    case 29: runRoutine(kEndResizeGridPlaneMode); break;
-    case 38: runRoutine(gClipBoxVariant == 1 ? kEndClipBoxMode : kEndClipBoxFaceMode); break;
-    case 39: runRoutine(kEndZoomWindowMode); break;
-    case 81: runRoutine(kClearGreenhousePositionEdit); break;
-    case 82: runRoutine(kClearGreenhouseSectionEdit); break;
-    case 83: runRoutine(kEndGreenhouseClampMode); break;
-    case 99: runRoutine(kEndSectionSketchMode); break;
+    case kEditModeMoveMesh: runRoutine(kEndMoveMeshMode); break;
+    case kEditModeRotateMesh: runRoutine(kEndRotateMeshMode); break;
+    case kEditModeResizeMesh: runRoutine(kEndResizeMeshMode); break;
+    case kEditModeParallelPlanes: runRoutine(kEndParallelPlanesMode); break;
+    case kEditModeOrthogonalPlanes: runRoutine(kEndOrthogonalPlanesMode); break;
+    case kEditModeClippingPlane: runRoutine(isSectionDiagramOpen() ? kCloseSectionDiagramWindow : kLeaveClippingMode); break;
+    case kEditModeMoveGridPlane: runRoutine(kEndMoveGridPlaneMode); break;
+    case kEditModeResizeGridPlane: runRoutine(kEndResizeGridPlaneMode); break;
+    case kEditModeClipBox: runRoutine(gClipBoxVariant == 1 ? kEndClipBoxMode : kEndClipBoxFaceMode); break;
+    case kEditModeZoomWindow: runRoutine(kEndZoomWindowMode); break;
+    case kEditModeGreenhousePosition: runRoutine(kClearGreenhousePositionEdit); break;
+    case kEditModeGreenhouseSection: runRoutine(kClearGreenhouseSectionEdit); break;
+    case kEditModeGreenhouseClamp: runRoutine(kEndGreenhouseClampMode); break;
+    case kEditModeSectionSketch: runRoutine(kEndSectionSketchMode); break;
     default: break; // 0, 80 and the codes without a clean-up
     }
 }
@@ -404,8 +379,8 @@ static void runModeCleanUp(int16_t code)
 
 uint8_t setEditMode(int16_t code)
 {
-    if (gEditMode == kEditModeBaseCurvePick && gLineConstraintPanel != kNoWindow)
-        gEditMode = 1; // the base-curve pick counts as line drawing
+    if (gEditMode == kEditModeBaseCurvePick && toolWindowHandle(kToolWindowLineConstraint) != kNoWindow)
+        gEditMode = kEditModeDrawLine; // the base-curve pick counts as line drawing
     if (code == gEditMode)
         return 0;
     if (!confirmGeometryEditAllowed(code))
@@ -438,22 +413,25 @@ void endEditMode()
 
 uint8_t confirmGeometryEditAllowed(int16_t code)
 {
-    if (gFlowDischargePanel != kNoWindow || gSlopeStabilityWindow != kNoWindow)
+    if (toolWindowHandle(kToolWindowFlowDischarge) != kNoWindow || toolWindowHandle(kToolWindowSlopeStability) != kNoWindow)
         return 1;
-    bool geometry = (code >= 1 && code <= 9) || code == 19 || code == 20 ||
+    bool geometry = isCurveDrawMode(code) || isPrimitiveDrawMode(code) || code == kEditModeReshapeCurve ||
+                    code == kEditModeReshapeSurface ||
                     code == kEditModeConstructPlaneDraw;
     if (!geometry)
         return 1;
-    return confirmEditDiscardingResults(1, "Editing the model geometry", 1) ? 1 : 0;
+    return confirmEditDiscardingResults(kEditGeometry, "Editing the model geometry", 1) ? 1 : 0;
 }
 
 void enterObjectSelectMode(uint8_t upper)
 {
     int16_t code;
     if (upper)
-        code = gGeometricKind == 3 ? 15 : (gGeometricKind == 1 ? 11 : 14);
+        code = gGeometricKind == kGeometricKindVolume ? kEditModeSelectVolumeMesh
+                                   : (gGeometricKind == kGeometricKindLine ? kEditModeSelectCurve : kEditModeSelectSurfaceMesh);
     else
-        code = gGeometricKind == 3 ? 14 : (gGeometricKind == 1 ? 10 : 11);
+        code = gGeometricKind == kGeometricKindVolume ? kEditModeSelectSurfaceMesh
+                                   : (gGeometricKind == kGeometricKindLine ? kEditModeSelectNode : kEditModeSelectCurve);
     setEditMode(code);
 }
 
@@ -507,7 +485,7 @@ void endCurrentMode(int16_t next)
             sCleanUps[i].cleanUp(next);
         break;
     }
-    if (gStagePanel != kNoWindow)
+    if (toolWindowHandle(kToolWindowStage) != kNoWindow)
         runService(kCloseStagePanel, next);
 }
 

@@ -1,37 +1,29 @@
 // The edit-mode machine of the model view and the tool-window command protocol: the one
 // current edit mode (set up, stepped by left presses in the view, cleaned up) and the one
 // current tool-window command (its code, its clean-up run when another command begins).
-// Called by the palette, the menu handlers of every subsystem, the view's press dispatch
-// and the document commands.
+// With them the tool-window router, the palette and Edit menu commands, the view frames of
+// the coordinate panel and the typed object numbers. One of the headers other folders
+// include. Called by the palette, the menu handlers of every subsystem, the view's press
+// dispatch and the document commands.
 #pragma once
 
 #include <cstdint>
 
 #include "core/defaults.h" // gCurrentModeId, gLastOperationCode
-#include "shell/shell.h"    // PackedPoint
+#include "core/edit_modes.h"
 #include "platform/types.h"
+#include "shell/shell.h"
 
 // ---- Codes --------------------------------------------------------------------------------
 
-typedef int16_t EditModeCode;               // an edit mode code; the palette modes equal their button numbers
-const EditModeCode kEditModeNone = 0;       // no edit mode
-const EditModeCode kEditModeSelectCurve = 11;       // curve selection
-const EditModeCode kEditModeSelectSurface = 12;     // surface primitive selection
-const EditModeCode kEditModeSelectSurfaceMesh = 14; // surface mesh selection
-const EditModeCode kEditModeSelectVolumeMesh = 15;  // volume mesh selection
-const EditModeCode kEditModeMarkContour = 21;       // "Mark contour", and the generic mode of mouse-driven commands
-const EditModeCode kEditModeBaseCurvePick = 91;     // base-curve selection of a line constraint
-const EditModeCode kEditModeConstructPlaneDraw = -51; // drawing on a construction plane
-const int16_t kSelectionStateCurves = 1;    // gSelectionState: curves are being selected
+// The mode codes (EditModeCode, kEditMode*), gEditMode, gSavedEditMode and gSelectionState
+// are in core/edit_modes.h.
 
-// ---- Globals (interaction/edit_mode_globals.cpp) ------------------------------------------
+// ---- Globals (interaction/interaction_globals.cpp) ----------------------------------------
 
-extern EditModeCode gEditMode;           // the current edit mode; kEditModeNone when none
 extern int16_t gModeBeforeCommand;       // edit mode a command opener saved before setting its own
-extern int16_t gSavedEditMode;           // edit mode to return to after the view tools (modes 38, 39)
 extern int16_t gClipBoxVariant;          // mode 38: 1 clip-box drag, any other value the clip-box face probe
 extern int16_t gElementPickKind;         // 1 line, 2 surface, 3 volume elements (modes 16, 17, 18)
-extern int16_t gSelectionState;          // kSelectionState* code of what is being selected
 extern uint8_t gBoxSelectKind;           // kind of the last rubber-band box; 0 at the start of every press step
 extern uint8_t gCursorOnContour;         // the cursor rests on a contour line (cleared when mode 21 starts)
 extern int16_t gOrientationDisplayKind;  // Edit > Element Orientation display; 0 after every mode switch
@@ -184,3 +176,114 @@ uint8_t beginToolWindowCommand(int16_t code);
 // gLastOperationCode, clears gCurrentModeId, and with `restoreMode` 1 returns to
 // gModeBeforeCommand through setEditMode.
 void closeToolWindowCommand(int16_t code, WindowHandle* window, uint8_t restoreMode);
+
+// ---- Tool window router -------------------------------------------------------------------
+// The router of tool-window commands: every button or control command of a modeless tool
+// window or panel comes here with the window's handle and goes to the command that owns
+// the window. Called by the panel procedure that all tool windows share.
+
+// A command's handler of its tool window's controls: (window, control id, notification).
+typedef void (*ToolWindowHandler)(WindowHandle window, int16_t id, int16_t notification);
+
+// Hands control `id` with `notification` of `window` to the owning command's handler, then
+// refreshes the Edit menu state; a null or unknown window is ignored.
+void routeToolWindowCommand(WindowHandle window, int16_t id, int16_t notification);
+
+// Registers the handle global of a command's tool window (0 while closed) and the handler
+// that gets its controls; registering a handle global again replaces its handler, a null
+// handler removes it. Returns 1, or 0 when the table is full or the global is null.
+int addToolWindowRoute(const WindowHandle* handleGlobal, ToolWindowHandler handler);
+
+// The handlers of the light-source dialog (gLightSourceDialog) by its kind: 498 the general
+// light source, 499 the greenhouse light source; a null handler leaves the kind unhandled.
+void setLightSourceHandlers(ToolWindowHandler generalHandler, ToolWindowHandler greenhouseHandler);
+
+// ---- Palette commands ---------------------------------------------------------------------
+// The words the main tool palette's commands (app/palette_commands.cpp) share with the
+// selection modes, the keyboard and the coordinate fields, and the palettes' sizes.
+
+extern uint8_t gContourMenuRequested; // the contour-quantity popup of "Mark contour" was requested (read by the popup-command handler)
+extern int16_t gEnteredFieldIndex;    // index (0-2) of the palette coordinate field entered with Return
+
+const int16_t kStandardPaletteButtons = 39; // buttons of the standard palette
+const int16_t kPrePostPaletteButtons = 59;  // buttons of the pre- and post-processor palette
+
+// ---- Edit menu ----------------------------------------------------------------------------
+// The Edit menu (menu 402) of the model view: its handler, Undo and Redo of the last
+// operation by its code, Clear, Send Behind, Select All, the four "Stick To" snapping
+// switches with their check marks, the redo count, and the item states refreshed when the
+// menu opens. Called by the menu dispatcher, the menu states and the start-up defaults.
+
+extern int16_t gRedoCount;       // Undo steps that Redo can take back
+extern uint8_t gClipboardFilled; // Cut or Copy left objects to paste
+extern uint8_t gStickToGrid;         // Edit > "Stick To Grid" (item 24)
+extern uint8_t gStickToCurveEnd;     // Edit > "Stick To Curve End" (item 25): the key points
+extern uint8_t gStickToNode;         // Edit > "Stick To Node" (item 26): nodes in use
+extern uint8_t gStickToControlPoint; // Edit > "Stick To Control Point" (item 27): stored points
+
+// Menu 402's handler: the item at the 1-based position.
+void handleEditMenu(int16_t position);
+// True when the item at the position runs a command of the program.
+bool isEditMenuItemBuilt(int16_t position);
+
+// Undo and Redo of the last operation (gLastOperationCode); Redo only while gRedoCount > 0.
+void undoLastOperation();
+void redoLastOperation();
+// Forgets what Redo could bring back; gRedoCount 0.
+void dropRedoData();
+// Edit > Clear by the edit mode; true when something was deleted.
+bool clearSelectedObjects();
+// The selected curves move to the front of the curve table, in their order.
+void sendCurvesBehind();
+// Each inverts its switch and sets the check mark of its own item.
+void toggleStickToGrid();
+void toggleStickToCurveEnd();
+void toggleStickToNode();
+void toggleStickToControlPoint();
+// The four Stick To check marks from their switches (the switches are on from start-up).
+void checkStickToItems();
+// Undo and Redo by the undo state and redo count, Intersect's text by Alt, Send Behind.
+void refreshEditMenuState();
+
+// ---- View frames --------------------------------------------------------------------------
+// The coordinate panel shows the frame of each edit mode (app/view_frames.cpp, installed as
+// the kSelectViewFrameForMode service); the selection modes keep the element numbers it shows.
+
+// The two numbers of the element selection modes shown in the palette's two fields: [0] the
+// number of the only selected element within its kind (0 for none or several), [1] its
+// table number (-1 for none).
+extern double gPickedElementNumbers[2];
+
+// ---- Typed object number ------------------------------------------------------------------
+// The number of the one object selected in the current selection mode, shown in the
+// palette's number field. Written by the selection routines, read by the coordinate panel.
+
+extern double gTypedObjectNumber; // 1-based number of the one selected object; 0 for none or several
+
+// ---- Object numbers -----------------------------------------------------------------------
+// The object numbers of the selection modes: how many objects the current mode counts,
+// the selection of object n by the mode's by-number routine (a number typed into the
+// palette's number field, or reached by the number steps), and the four number steps of
+// the arrow, Home and End keys over the model view. Called by the palette's number-field
+// entry and by the keyboard hook.
+
+extern int16_t gNumberStepDirection; // -1 after a step back, +1 after a step forward; 0 after every selection set-up
+
+// The number of objects of the current selection mode: nodes (10), curves (11, 91),
+// primitives (12), region boundaries (13), surface meshes (14), volume meshes (15), the
+// line elements of the first segment of every curve (16), the elements of every surface
+// mesh (17) or volume mesh (18); 1 in any other mode.
+int32_t countObjectsForSelectionMode();
+
+// Selects object n of the current selection mode through its by-number routine (which
+// answers an invalid number with its own notice); nothing outside the selection modes.
+void pickObjectByNumber(int32_t n);
+
+// The number steps (nothing while a file dialog is up): the first object, the last, the
+// previous one (wrapping to the last) and the next one (wrapping to the first). With Shift
+// held, the first step after a change of direction picks the current object again. Each
+// leaves the number picked in the palette field.
+void stepToFirstObject();
+void stepToLastObject();
+void stepToPreviousObject();
+void stepToNextObject();

@@ -9,27 +9,16 @@
 // every segment.
 #include "interaction/element_selection.h"
 
-#include "attributes/stages.h"
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "files/file_kinds.h"
-#include "geometry/grid_plane_switches.h"
+#include "core/services.h"
 #include "interaction/edit_mode.h"
-#include "interaction/object_numbers.h"
-#include "interaction/palette_commands.h"
-#include "interaction/picking.h"
-#include "interaction/selection_highlight.h"
-#include "interaction/selection_redraw.h"
 #include "interaction/selection_state.h"
-#include "interaction/view_frames.h"
-#include "model/predicates.h"
-#include "model/rubber_band.h"
-#include "shell/coordinate_panels.h"
-#include "shell/points_keys.h"
-#include "shell/shell.h"
-#include "shell/menu_states.h"
-#include "view/gl_picture.h"
 #include "view/projection.h"
+#include "model/mesh_objects.h"
+#include "shell/windows.h"
+#include "shell/shell.h"
+#include "view/gl_picture.h"
 #include "view/view_redraw.h"
 
 const int16_t kLineEdgeKind = 6;    // box crossing test: the drawn edge of a line element
@@ -41,7 +30,7 @@ const int16_t kVolumeEdgeKind = 5;  // the solid edges of a volume element
 // The pick kind with 0 taken as surface elements.
 static int16_t pickKind()
 {
-    return gElementPickKind == 1 || gElementPickKind == 3 ? gElementPickKind : 2;
+    return gElementPickKind == kGeometricKindLine || gElementPickKind == kGeometricKindVolume ? gElementPickKind : 2;
 }
 
 // Calls visit(element) on every element of the kind in numbering order until it returns
@@ -102,11 +91,11 @@ void restoreElementSelection()
 void enterElementSelectMode()
 {
     gElementPickKind = gGeometricKind;
-    toggleGridSuppression(1);
+    suppressGrid(1);
     switch (gGeometricKind) {
-    case 0: case 2: setEditMode(17); break;
-    case 1: setEditMode(16); break;
-    case 3: setEditMode(18); break;
+    case 0: case 2: setEditMode(kEditModeSelectSurfaceElement); break;
+    case 1: setEditMode(kEditModeSelectLineElement); break;
+    case 3: setEditMode(kEditModeSelectVolumeElement); break;
     default: break;
     }
 }
@@ -126,14 +115,14 @@ static void renumberElementIndexWords()
 
 void beginElementSelectMode()
 {
-    toggleGridSuppression(1); // selection works without the drawing grid
-    setCoordinatePanelForMode(gEditMode);
+    suppressGrid(1); // selection works without the drawing grid
+    runEditModeService(kSelectViewFrameForMode, gEditMode);
     clearAllSelectionMarks();
     computeSurfaceMeshScreenBoxes();
     gSelectionState = (int16_t)(10 + pickKind()); // 11 line, 12 surface, 13 volume elements
     gNumberStepDirection = 0;
     renumberElementIndexWords();
-    updateEditMenuByObjectCount(); // Select All follows the objects of the mode
+    refreshEditMenuForSelection(); // Select All follows the objects of the mode
 }
 
 void endElementSelectMode()
@@ -141,7 +130,7 @@ void endElementSelectMode()
     gEditMode = kEditModeNone;
     saveAndClearElementSelection();
     eraseViewOverlays();
-    resetInputPanels();
+    clearInputPanels();
 }
 
 // ---- Quadratic edges ----------------------------------------------------------------------
@@ -283,27 +272,27 @@ static bool selectElementUnderCursor(int16_t kind)
 static void redrawElementHighlight()
 {
     if (isGlShadedPicture())
-        redrawModelView(-1, 0, 1);
+        redrawModelView(kRedrawCurrent, kKeepExtents, kRebuildFaces);
     else
         drawSelectedElementHighlight(true);
 }
 
 void clickElementSelectMode()
 {
-    if (gFileDialogActive)
+    if (isFileDialogUp())
         return;
     gLastOperationCode = gEditMode;
     if (!isKeyDown(kKeyShift))
         saveAndClearElementSelection();
     int16_t kind = pickKind();
     bool picked = dragRubberBandRect() ? selectElementsInBox(kind) : selectElementUnderCursor(kind);
-    if (!picked && gGeometricKind == 1 && pickCurveAtCursor() != nullptr)
+    if (!picked && gGeometricKind == kGeometricKindLine && pickCurveAtCursor() != nullptr)
         showNotice("No element on this curve.  Divide the curve to create elements.");
     if (picked)
         gUndoAvailable = 1;
     redrawElementHighlight();
     updatePickedElementNumber();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
 }
 
 // ---- Typed number -------------------------------------------------------------------------
@@ -356,5 +345,5 @@ void selectElementByNumber(int32_t n)
     }
     setPickedElementNumber(element);
     redrawElementHighlight();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
 }

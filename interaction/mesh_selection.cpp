@@ -11,26 +11,14 @@
 
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "files/file_kinds.h"
-#include "geometry/grid_plane_switches.h"
 #include "interaction/edit_mode.h"
-#include "interaction/object_numbers.h"
-#include "interaction/pick_state.h"
-#include "interaction/picking.h"
-#include "interaction/selection_highlight.h"
-#include "interaction/selection_redraw.h"
+#include "view/projection.h"
 #include "interaction/selection_state.h"
-#include "interaction/typed_object_number.h"
-#include "interaction/view_frames.h"
-#include "mesh/mesh_carving.h"
+#include "core/services.h"
 #include "model/mesh_objects.h"
-#include "model/predicates.h"
-#include "model/rubber_band.h"
-#include "shell/coordinate_panels.h"
 #include "shell/menus.h"
-#include "shell/points_keys.h"
+#include "shell/windows.h"
 #include "shell/shell.h"
-#include "shell/menu_states.h"
 #include "view/gl_picture.h"
 #include "view/view_redraw.h"
 
@@ -84,9 +72,9 @@ static void handleSelectMenu(int16_t, int16_t position, uint8_t)
 
 void beginSurfaceMeshSelectMode()
 {
-    setCoordinatePanelForMode(kEditModeSelectSurfaceMesh);
+    runEditModeService(kSelectViewFrameForMode, kEditModeSelectSurfaceMesh);
     computeSurfaceMeshScreenBoxes();
-    toggleGridSuppression(1); // selection works without the drawing grid
+    suppressGrid(1); // selection works without the drawing grid
     clearAllSelectionMarks();
     gSelectionState = kSelectionStateSurfaceMeshes;
     gNumberStepDirection = 0;
@@ -96,8 +84,8 @@ void beginSurfaceMeshSelectMode()
         insertMenuIntoBar(menu);
     checkSurfaceSelectMenuItem();
     redrawMenuBar();
-    refreshCarvingSelection(kCarveSurfaceMeshes);
-    updateEditMenuByObjectCount(); // Select All follows the objects of the mode
+    refreshCarvingLists(kCarveSurfaceMeshes);
+    refreshEditMenuForSelection(); // Select All follows the objects of the mode
 }
 
 void endSurfaceMeshSelectMode()
@@ -105,7 +93,7 @@ void endSurfaceMeshSelectMode()
     gEditMode = kEditModeNone;
     removeMenuFromBar(kSelectMenu);
     redrawMenuBar();
-    resetInputPanels();
+    clearInputPanels();
     saveAndClearSurfaceMeshSelection();
     eraseViewOverlays();
     freeTrailingSurfaceMeshes();
@@ -198,7 +186,7 @@ void dropSharedSurfacesFromSelection()
 static void redrawSurfaceMeshHighlight()
 {
     if (isGlShadedPicture())
-        redrawModelView(-1, 0, 1);
+        redrawModelView(kRedrawCurrent, kKeepExtents, kRebuildFaces);
     else
         drawSelectedSurfaceMeshHighlight(true);
 }
@@ -206,14 +194,14 @@ static void redrawSurfaceMeshHighlight()
 static void redrawVolumeMeshHighlight()
 {
     if (isGlShadedPicture())
-        redrawModelView(-1, 0, 1);
+        redrawModelView(kRedrawCurrent, kKeepExtents, kRebuildFaces);
     else
         drawSelectedVolumeMeshHighlight(true);
 }
 
 void clickSurfaceMeshSelectMode()
 {
-    if (gFileDialogActive)
+    if (isFileDialogUp())
         return;
     gLastOperationCode = gEditMode;
     if (!isKeyDown(kKeyShift))
@@ -222,13 +210,13 @@ void clickSurfaceMeshSelectMode()
     if (isKeyDown(kKeyCtrl))
         dropSharedSurfacesFromSelection();
     redrawSurfaceMeshHighlight();
-    refreshCarvingSelection(kCarveSurfaceMeshes);
+    refreshCarvingLists(kCarveSurfaceMeshes);
     int32_t count = 0;
     bool any = countSelectedSurfaceMeshes(&count);
     gObjectsSelected = any ? 1 : 0;
     gUndoAvailable = any ? 1 : 0;
     updatePickedSurfaceMeshNumber();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
 }
 
 void selectSurfaceMeshByNumber(int32_t n)
@@ -238,14 +226,14 @@ void selectSurfaceMeshByNumber(int32_t n)
     if (n < 1 || n > gSurfaceMeshCount) {
         showNotice("Invalid surface number!");
         gTypedObjectNumber = 0;
-        refreshInputPanelValues();
+        redrawInputPanelValues();
     } else {
         toggleSurfaceMeshSelection(gSurfaceMeshTable[n - 1]);
     }
     redrawSurfaceMeshHighlight();
     updatePickedSurfaceMeshNumber();
-    refreshInputPanelValues();
-    refreshCarvingSelection(kCarveSurfaceMeshes);
+    redrawInputPanelValues();
+    refreshCarvingLists(kCarveSurfaceMeshes);
 }
 
 // ---- Volume meshes ------------------------------------------------------------------------
@@ -253,20 +241,20 @@ void selectSurfaceMeshByNumber(int32_t n)
 void beginVolumeMeshSelectMode()
 {
     gTypedObjectNumber = 0;
-    setCoordinatePanelForMode(kEditModeSelectVolumeMesh);
+    runEditModeService(kSelectViewFrameForMode, kEditModeSelectVolumeMesh);
     computeMeshScreenBoxes();
-    toggleGridSuppression(1);
+    suppressGrid(1);
     clearAllSelectionMarks();
     gSelectionState = kSelectionStateVolumeMeshes;
     gNumberStepDirection = 0;
-    refreshCarvingSelection(kCarveVolumeMeshes);
-    updateEditMenuByObjectCount(); // Select All follows the objects of the mode
+    refreshCarvingLists(kCarveVolumeMeshes);
+    refreshEditMenuForSelection(); // Select All follows the objects of the mode
 }
 
 void endVolumeMeshSelectMode()
 {
     gEditMode = kEditModeNone;
-    resetInputPanels();
+    clearInputPanels();
     saveAndClearVolumeMeshSelection();
     eraseViewOverlays();
     freeTrailingVolumeMeshes();
@@ -323,7 +311,7 @@ static void selectVolumeMeshesInBox()
 
 void clickVolumeMeshSelectMode()
 {
-    if (gFileDialogActive)
+    if (isFileDialogUp())
         return;
     gLastOperationCode = gEditMode;
     if (!isKeyDown(kKeyShift))
@@ -338,13 +326,13 @@ void clickVolumeMeshSelectMode()
         }
     }
     redrawVolumeMeshHighlight();
-    refreshCarvingSelection(kCarveVolumeMeshes);
+    refreshCarvingLists(kCarveVolumeMeshes);
     int32_t count = 0;
     bool any = countSelectedVolumeMeshes(&count);
     gObjectsSelected = any ? 1 : 0;
     gUndoAvailable = any ? 1 : 0;
     updatePickedVolumeMeshNumber();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
 }
 
 void selectVolumeMeshByNumber(int32_t n)
@@ -354,14 +342,14 @@ void selectVolumeMeshByNumber(int32_t n)
     if (n < 1 || n > gVolumeMeshCount) {
         showNotice("Invalid volume number!");
         gTypedObjectNumber = 0;
-        refreshInputPanelValues();
+        redrawInputPanelValues();
     } else {
         toggleVolumeMeshSelection(gVolumeMeshTable[n - 1]);
     }
     redrawVolumeMeshHighlight();
     updatePickedVolumeMeshNumber();
-    refreshInputPanelValues();
-    refreshCarvingSelection(kCarveVolumeMeshes);
+    redrawInputPanelValues();
+    refreshCarvingLists(kCarveVolumeMeshes);
 }
 
 // ---- Palette numbers ----------------------------------------------------------------------

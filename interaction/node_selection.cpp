@@ -6,31 +6,20 @@
 
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "files/file_kinds.h"
-#include "geometry/grid_plane_switches.h"
+#include "core/services.h"
 #include "interaction/edit_mode.h"
-#include "interaction/object_numbers.h"
-#include "interaction/picking.h"
-#include "interaction/selection_highlight.h"
-#include "interaction/selection_redraw.h"
 #include "interaction/selection_state.h"
-#include "interaction/typed_object_number.h"
-#include "interaction/view_frames.h"
-#include "model/predicates.h"
-#include "model/rubber_band.h"
-#include "model/use_marks.h"
-#include "shell/coordinate_panels.h"
-#include "shell/points_keys.h"
-#include "shell/shell.h"
-#include "shell/menu_states.h"
-#include "view/model_extents.h"
+#include "model/mesh_objects.h"
 #include "view/projection.h"
+#include "shell/windows.h"
+#include "shell/shell.h"
+#include "view/view_redraw.h"
 
 const int16_t kSelectionStateNodes = 5; // gSelectionState: nodes are being selected
 
 void beginNodeSelectMode()
 {
-    setCoordinatePanelForMode(kEditModeSelectNode);
+    runEditModeService(kSelectViewFrameForMode, kEditModeSelectNode);
     eraseViewOverlays();
     clearAllSelectionMarks();
     for (int i = 0; i < gNodeCount; i++)
@@ -38,11 +27,11 @@ void beginNodeSelectMode()
     countNodeUsage(1);
     gSelectionState = kSelectionStateNodes;
     gNumberStepDirection = 0;
-    toggleGridSuppression(1); // selection works without the drawing grid
+    suppressGrid(1); // selection works without the drawing grid
     if (!isEducationalViewActive())
         for (int i = 0; i < gNodeCount; i++)
             projectPointToWindowXYZ(gNodeTable[i]->pos, gNodeTable[i]->screen, 2);
-    updateEditMenuByObjectCount(); // Select All follows the objects of the mode
+    refreshEditMenuForSelection(); // Select All follows the objects of the mode
 }
 
 bool anyNodeSelected()
@@ -64,7 +53,7 @@ static void selectNodesInBox()
 
 bool clickNodeSelectMode()
 {
-    if (gFileDialogActive)
+    if (isFileDialogUp())
         return false;
     gLastOperationCode = gEditMode;
     if (!isKeyDown(kKeyShift))
@@ -80,14 +69,14 @@ bool clickNodeSelectMode()
     bool any = anyNodeSelected();
     gUndoAvailable = any ? 1 : 0;
     updatePickedNodeNumber();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
     return any;
 }
 
 void endNodeSelectMode()
 {
     gEditMode = kEditModeNone;
-    resetInputPanels();
+    clearInputPanels();
     clearNodeSelectionAndErase();
 }
 
@@ -104,14 +93,14 @@ void selectNodeByNumber(int32_t n)
     if (n < 1 || n > gNodeCount) {
         showNotice("Invalid node number!");
         gTypedObjectNumber = 0;
-        refreshInputPanelValues();
+        redrawInputPanelValues();
     } else {
         markNodesOfShownMeshes();
         toggleNodeSelection(gNodeTable[n - 1]);
     }
     drawSelectedNodeMarkers(true);
     updatePickedNodeNumber();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
 }
 
 void undoNodeSelection()

@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "core/records.h"
-
-const int16_t kEditModeSelectNode = 10; // the node selection mode
+#include "core/edit_modes.h"
 
 // Set-up of the mode: the node number field, every mark cleared, the nodes renumbered,
 // their use counts and window positions refreshed, the selection state 5.

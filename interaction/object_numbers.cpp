@@ -1,36 +1,28 @@
 // Object numbers of the selection modes: the count of the current mode's objects, the
 // selection of object n by the mode's by-number routine, and the four number steps.
-#include "interaction/object_numbers.h"
-
-#include "core/tables.h"
-#include "files/file_kinds.h"
-#include "interaction/curve_selection.h"
 #include "interaction/edit_mode.h"
+
+#include "core/services.h"
+#include "core/tables.h"
+#include "interaction/curve_selection.h"
 #include "interaction/element_selection.h"
 #include "interaction/mesh_selection.h"
 #include "interaction/node_selection.h"
-#include "interaction/typed_object_number.h"
-#include "interaction/view_frames.h"
-#include "model/region_select.h"
-#include "post/palette_field_entry.h"
-#include "shell/coordinate_panels.h"
-#include "shell/points_keys.h"
+#include "interaction/selection_state.h"
+#include "shell/windows.h"
 
 int16_t gNumberStepDirection = 0; // no step taken yet
-
-// A number typed into the palette's number field selects by the current mode.
-static const bool sTypedNumberInstalled = (installPaletteNumberSelection(pickObjectByNumber), true);
 
 int32_t countObjectsForSelectionMode()
 {
     switch (gEditMode) {
-    case 10: return gNodeCount;
-    case 11: case kEditModeBaseCurvePick: return gCurveCount;
-    case 12: return gPrimitiveCount;
-    case 13: return gRegionCount;
-    case 14: return gSurfaceMeshCount;
-    case 15: return gVolumeMeshCount;
-    case 16: case 17: case 18: return countElementsOfMode();
+    case kEditModeSelectNode: return gNodeCount;
+    case kEditModeSelectCurve: case kEditModeBaseCurvePick: return gCurveCount;
+    case kEditModeSelectSurface: return gPrimitiveCount;
+    case kEditModeRegionBoundary: return gRegionCount;
+    case kEditModeSelectSurfaceMesh: return gSurfaceMeshCount;
+    case kEditModeSelectVolumeMesh: return gVolumeMeshCount;
+    case kEditModeSelectLineElement: case kEditModeSelectSurfaceElement: case kEditModeSelectVolumeElement: return countElementsOfMode();
     default: return 1;
     }
 }
@@ -38,12 +30,12 @@ int32_t countObjectsForSelectionMode()
 void pickObjectByNumber(int32_t n)
 {
     switch (gEditMode) {
-    case 10: selectNodeByNumber(n); break;
-    case 11: case kEditModeBaseCurvePick: selectCurveByNumber(n); break;
-    case 13: selectRegionBoundaryByNumber(n); break;
-    case 14: selectSurfaceMeshByNumber(n); break;
-    case 15: selectVolumeMeshByNumber(n); break;
-    case 16: case 17: case 18: selectElementByNumber(n); break;
+    case kEditModeSelectNode: selectNodeByNumber(n); break;
+    case kEditModeSelectCurve: case kEditModeBaseCurvePick: selectCurveByNumber(n); break;
+    case kEditModeRegionBoundary: selectRegionBoundaryByNumber(n); break;
+    case kEditModeSelectSurfaceMesh: selectSurfaceMeshByNumber(n); break;
+    case kEditModeSelectVolumeMesh: selectVolumeMeshByNumber(n); break;
+    case kEditModeSelectLineElement: case kEditModeSelectSurfaceElement: case kEditModeSelectVolumeElement: selectElementByNumber(n); break;
     default: break; // primitives (12) are picked in their own mode's window
     }
 }
@@ -51,7 +43,7 @@ void pickObjectByNumber(int32_t n)
 // The element modes show their number in the first of their two palette values.
 static bool isElementMode()
 {
-    return gEditMode >= 16 && gEditMode <= 18;
+    return isElementSelectMode(gEditMode);
 }
 
 // Picks object n and leaves its number in the palette field.
@@ -62,7 +54,7 @@ static void stepTo(int32_t n)
         gPickedElementNumbers[0] = n;
     else
         gTypedObjectNumber = n;
-    refreshInputPanelValues();
+    redrawInputPanelValues();
 }
 
 // The current number of the palette field.
@@ -73,21 +65,21 @@ static int32_t currentObjectNumber()
 
 void stepToFirstObject()
 {
-    if (gFileDialogActive)
+    if (isFileDialogUp())
         return;
     stepTo(1);
 }
 
 void stepToLastObject()
 {
-    if (gFileDialogActive)
+    if (isFileDialogUp())
         return;
     stepTo(countObjectsForSelectionMode());
 }
 
 void stepToPreviousObject()
 {
-    if (gFileDialogActive)
+    if (isFileDialogUp())
         return;
     bool again = isKeyDown(kKeyShift) && gNumberStepDirection == 1;
     int32_t n = again ? currentObjectNumber() : currentObjectNumber() - 1;
@@ -99,7 +91,7 @@ void stepToPreviousObject()
 
 void stepToNextObject()
 {
-    if (gFileDialogActive)
+    if (isFileDialogUp())
         return;
     bool again = isKeyDown(kKeyShift) && gNumberStepDirection == -1;
     int32_t n = again ? currentObjectNumber() : currentObjectNumber() + 1;

@@ -1,32 +1,21 @@
 // Picking under the cursor from the stored window positions: nodes and line elements by the
 // nearest distance below 5 pixels, curves by the measuring pass of the drawing code, faces
 // and elements by the projected outline nearest the viewer (the farthest with Alt).
-#include "interaction/picking.h"
+#include "interaction/selection_state.h"
 
-#include "attributes/property_assignment.h"
-#include "attributes/stages.h"
 #include "core/defaults.h"
-#include "core/scalar_math.h"
-#include "core/screen_segments.h"
-#include "core/segment_tests.h"
 #include "core/tables.h"
-#include "geometry/curve_display.h"
+#include "core/vector_math.h"
+#include "model/curves.h"
 #include "interaction/edit_mode.h"
-#include "interaction/hover_tip_options.h"
+#include "view/view_state.h"
 #include "interaction/mesh_selection.h"
-#include "interaction/pick_state.h"
-#include "model/predicates.h"
-#include "model/region_select.h"
-#include "shell/coordinate_panels.h"
-#include "shell/hover_picking.h"
-#include "view/cursor_marker.h"
-#include "view/hover_marking_option.h"
-#include "shell/cursor_tracking.h"
-#include "shell/message_pump.h"
-#include "shell/points_keys.h"
+#include "view/projection.h"
+#include "model/mesh_objects.h"
+#include "core/services.h"
+#include "shell/windows.h"
 #include "view/drawing_primitives.h"
-#include "view/face_triangulation.h"
-#include "view/render_lists.h"
+#include "view/view_redraw.h"
 
 double gPickedModelPoint[3] = {0.0, 0.0, 0.0};
 uint8_t gIntraSurfaceOnly = 0;
@@ -109,7 +98,7 @@ void measureCurveToPick(const CurveRecord* curve)
     if (curve == nullptr || !isCurveVisibleActive(curve) || !curve->stageDisplay)
         return;
     for (const CurveRecord* segment = curve; segment != nullptr; segment = segment->next) {
-        if ((gGeometricKind == 1 && segment->nodeCount > 0) || segment->inUse) {
+        if ((gGeometricKind == kGeometricKindLine && segment->nodeCount > 0) || segment->inUse) {
             const NodeRecord* previous = nullptr;
             for (int k = 0; k < segment->nodeCount; k++) {
                 const NodeRecord* node = segment->nodes[k];
@@ -122,7 +111,7 @@ void measureCurveToPick(const CurveRecord* curve)
                         double p[3] = {0.0, 0.0, 0.0};
                         cursorPointOnSegment(gPickCursorPoint, previous->pos, node->pos, p);
                         gPickPointZ = gModelDimension == 2 ? 0.0 : p[2];
-                        if (gEditMode == 11 || gEditMode == 16)
+                        if (gEditMode == kEditModeSelectCurve || gEditMode == kEditModeSelectLineElement)
                             for (int i = 0; i < 3; i++)
                                 gPickedModelPoint[i] = p[i];
                     }
@@ -177,7 +166,7 @@ static ElementRecord* searchLineElements(PackedPoint point, bool needProperty)
                     int32_t a[2] = {(int32_t)n0->screen[0], (int32_t)n0->screen[1]};
                     int32_t b[2] = {(int32_t)n1->screen[0], (int32_t)n1->screen[1]};
                     int32_t d = screenSegmentDistance(point, a, b, tolerance);
-                    if (d >= 0 && d < tolerance && (!needProperty || getObjectPropertySet(element) != nullptr)) {
+                    if (d >= 0 && d < tolerance && (!needProperty || propertySetOfElement(element) != nullptr)) {
                         tolerance = d;
                         result = element;
                     }
@@ -219,7 +208,7 @@ bool screenPointInElement(const int32_t point[2], const ElementRecord* element, 
         if (!triangleAreaCoords(corners[0], corners[1], corners[2], q, coords))
             continue;
         double depth = coords[0] * corners[0][2] + coords[1] * corners[1][2] + coords[2] * corners[2][2];
-        bool farthest = isKeyDown(1);
+        bool farthest = isKeyDown(kKeyAlt);
         if (farthest ? !(depth < *bestDepth) : !(depth > *bestDepth))
             return false;
         *bestDepth = depth;
@@ -257,7 +246,7 @@ static int volumeUseCount(const SurfaceMeshRecord* mesh)
 static bool searchShownFaces(const int32_t point[2], bool intraFilter, int* meshIndex,
                              int* elementIndex, double modelOut[3])
 {
-    double best = isKeyDown(1) ? 1e29 : -1e29;
+    double best = isKeyDown(kKeyAlt) ? 1e29 : -1e29;
     *meshIndex = *elementIndex = -1;
     for (int i = 0; i < gSurfaceMeshCount; i++) {
         const SurfaceMeshRecord* mesh = gSurfaceMeshTable[i];
@@ -283,7 +272,7 @@ bool findSurfaceMeshFaceAtScreenPoint(const int32_t point[2], int* meshIndex, in
 {
     double model[3] = {0.0, 0.0, 0.0};
     bool found = searchShownFaces(point, true, meshIndex, elementIndex, model);
-    if (found && (gEditMode == 14 || gEditMode == 15 || gEditMode == 17 || gEditMode == 18 || gEditMode == 21)) {
+    if (found && (gEditMode == kEditModeSelectSurfaceMesh || gEditMode == kEditModeSelectVolumeMesh || gEditMode == kEditModeSelectSurfaceElement || gEditMode == kEditModeSelectVolumeElement || gEditMode == kEditModeMarkContour)) {
         int dimension = modelAxisCount();
         for (int i = 0; i < dimension; i++)
             gPickedModelPoint[i] = model[i];
@@ -348,14 +337,14 @@ static ElementRecord* volumeElementOfFace(int meshIndex, int elementIndex)
 // The element of the current pick kind under a point; the face pick's indices out.
 static ElementRecord* pickElementOfKind(PackedPoint point, bool fromCursor)
 {
-    if (gElementPickKind == 1)
+    if (gElementPickKind == kGeometricKindLine)
         return pickLineElementAtPoint(point);
     int mesh = -1, element = -1;
     bool found = fromCursor ? pickSurfaceMeshFaceAtCursor(&mesh, &element)
                             : pickSurfaceMeshFaceAtPoint(point, &mesh, &element);
     if (!found || !isSurfaceMeshShown(gSurfaceMeshTable[mesh]))
         return nullptr;
-    if (gElementPickKind == 3)
+    if (gElementPickKind == kGeometricKindVolume)
         return volumeElementOfFace(mesh, element);
     return gSurfaceMeshTable[mesh]->elements[element];
 }
@@ -369,7 +358,7 @@ ElementRecord* pickElementAtCursor()
 static int32_t elementNumberInKind(const ElementRecord* target)
 {
     int32_t number = 0;
-    if (gElementPickKind == 1) {
+    if (gElementPickKind == kGeometricKindLine) {
         for (int c = 0; c < gCurveCount; c++)
             for (CurveRecord* segment = gCurveTable[c]; segment != nullptr; segment = segment->next)
                 for (int e = 0; e < segment->elementCount; e++) {
@@ -377,7 +366,7 @@ static int32_t elementNumberInKind(const ElementRecord* target)
                     if (segment->elements[e] == target)
                         return number;
                 }
-    } else if (gElementPickKind == 3) {
+    } else if (gElementPickKind == kGeometricKindVolume) {
         for (int v = 0; v < gVolumeMeshCount; v++)
             for (int e = 0; e < gVolumeMeshTable[v]->elementCount; e++) {
                 number++;
@@ -464,7 +453,7 @@ static int32_t hoverElementNumber(PackedPoint point)
     if (gMarkObjectUnderCursor)
         hoverHighlightElement(element);
     if (element != nullptr && !gShowObjectTip)
-        showNumberInSecondField(element->indexWord >= 0 ? (int32_t)element->indexWord + 1 : -1);
+        showSecondFieldNumber(element->indexWord >= 0 ? (int32_t)element->indexWord + 1 : -1);
     return element != nullptr ? number : 0;
 }
 

@@ -1,34 +1,27 @@
 // Highlights of the selected nodes, curves, elements and meshes on the main view window.
 // They are drawn over the picture the view buffer holds and erased by presenting the
 // buffer again, never by drawing them a second time.
-#include "interaction/selection_highlight.h"
+#include "interaction/selection_state.h"
 
 #include <GL/gl.h>
 
-#include "attributes/property_assignment.h"
 #include "core/defaults.h"
+#include "core/services.h"
 #include "core/tables.h"
 #include "interaction/edit_mode.h"
-#include "model/predicates.h"
+#include "model/mesh_objects.h"
 #include "platform/window.h"
 #include "shell/drawing_port.h"
-#include "shell/offscreen_buffers.h"
 #include "view/drawing_primitives.h"
-#include "view/drawing_pens.h"
-#include "view/element_edges.h"
-#include "view/gl_colours.h"
-#include "view/gl_picture.h"
-#include "view/gl_state.h"
-#include "view/pen_selectors.h"
 #include "view/projection.h"
+#include "view/gl_picture.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
-#include "view/wireframe_scene.h"
 
 void eraseViewOverlays()
 {
     if (isGlShadedPicture())
-        redrawModelView(-1, 0, 1);
+        redrawModelView(kRedrawCurrent, kKeepExtents, kRebuildFaces);
     else if (gDrawTarget == kDrawTargetBuffer)
         presentMainViewBuffer();
 }
@@ -73,7 +66,7 @@ void drawNodeMarker(const NodeRecord* node)
 
 void drawSelectedNodeMarkers(bool eraseFirst)
 {
-    if (gEditMode != 10 || gMainViewWindow == kNoWindow)
+    if (gEditMode != kEditModeSelectNode || gMainViewWindow == kNoWindow)
         return;
     if (eraseFirst && gDrawTarget == kDrawTargetBuffer)
         eraseViewOverlays();
@@ -86,7 +79,7 @@ void drawSelectedNodeMarkers(bool eraseFirst)
 
 void drawSelectedCurvesHighlight(bool eraseFirst)
 {
-    if (gEditMode != 11 || gMainViewWindow == kNoWindow)
+    if (gEditMode != kEditModeSelectCurve || gMainViewWindow == kNoWindow)
         return;
     if (eraseFirst && gDrawTarget == kDrawTargetBuffer)
         presentMainViewBuffer();
@@ -141,7 +134,7 @@ static void drawSelectedLineElements(bool needSet)
         for (CurveRecord* segment = gCurveTable[c]; segment != nullptr; segment = segment->next)
             for (int e = 0; e < segment->elementCount; e++) {
                 const ElementRecord* element = segment->elements[e];
-                if (element->selected == 1 && (!needSet || getObjectPropertySet(element) != nullptr))
+                if (element->selected == 1 && (!needSet || propertySetOfElement(element) != nullptr))
                     drawElementHighlightEdges(element, 11);
             }
 }
@@ -151,7 +144,7 @@ static void drawSelectedSurfaceElements(bool needSet)
     for (int m = 0; m < gSurfaceMeshCount; m++)
         for (int e = 0; e < gSurfaceMeshTable[m]->elementCount; e++) {
             const ElementRecord* element = gSurfaceMeshTable[m]->elements[e];
-            if (element->selected == 1 && (!needSet || getObjectPropertySet(element) != nullptr))
+            if (element->selected == 1 && (!needSet || propertySetOfElement(element) != nullptr))
                 drawElementHighlightEdges(element, 12);
         }
 }
@@ -166,7 +159,7 @@ static void drawSelectedVolumeElements()
 
 void drawSelectedElementHighlight(bool eraseFirst)
 {
-    if (gEditMode < 16 || gEditMode > 18 || gMainViewWindow == kNoWindow)
+    if (!isElementSelectMode(gEditMode) || gMainViewWindow == kNoWindow)
         return;
     eraseOverlaysFirst(eraseFirst);
     beginHighlight();
@@ -228,7 +221,7 @@ void drawVolumeMeshOutline(const VolumeMeshRecord* volume)
 // Whether a contour picture of the selected objects shows the selection itself.
 static bool isSelectedContourShown()
 {
-    return gPictureKind == 4 && gDisplayScope == 1;
+    return gPictureKind == kPictureContour && gDisplayScope == kScopeSelected;
 }
 
 // Opens the mesh highlight: the pen and its OpenGL colour and width.
@@ -241,7 +234,7 @@ static void beginMeshHighlight()
 
 void drawSelectedSurfaceMeshHighlight(bool eraseFirst)
 {
-    if (isSelectedContourShown() || gEditMode != 14 || gMainViewWindow == kNoWindow)
+    if (isSelectedContourShown() || gEditMode != kEditModeSelectSurfaceMesh || gMainViewWindow == kNoWindow)
         return;
     eraseOverlaysFirst(eraseFirst);
     beginMeshHighlight();
@@ -255,7 +248,7 @@ void drawSelectedSurfaceMeshHighlight(bool eraseFirst)
 
 void drawSelectedVolumeMeshHighlight(bool eraseFirst)
 {
-    if (isSelectedContourShown() || gEditMode != 15 || gMainViewWindow == kNoWindow)
+    if (isSelectedContourShown() || gEditMode != kEditModeSelectVolumeMesh || gMainViewWindow == kNoWindow)
         return;
     eraseOverlaysFirst(eraseFirst);
     beginMeshHighlight();

@@ -1,28 +1,18 @@
 // The highlight of the selection by selection state, Select All by edit mode and by kind,
 // the selection rule of single objects and the picked numbers shown in the palette.
-#include "interaction/selection_redraw.h"
+#include "interaction/selection_state.h"
 
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "files/file_kinds.h"
 #include "interaction/edit_mode.h"
 #include "interaction/mesh_selection.h"
-#include "interaction/selection_highlight.h"
-#include "interaction/selection_state.h"
 #include "interaction/surface_selection_aid_state.h"
-#include "interaction/typed_object_number.h"
-#include "interaction/view_frames.h"
-#include "mesh/mesh_carving.h"
-#include "model/predicates.h"
-#include "model/region_select.h"
-#include "shell/coordinate_panels.h"
+#include "core/services.h"
+#include "model/mesh_objects.h"
 #include "shell/drawing_port.h"
-#include "shell/offscreen_buffers.h"
-#include "shell/points_keys.h"
+#include "shell/windows.h"
 #include "shell/shell.h"
-#include "view/gl_edge_colour_mode.h"
 #include "view/gl_picture.h"
-#include "view/gl_state.h"
 #include "view/view_redraw.h"
 
 void redrawSelectionByState()
@@ -52,7 +42,7 @@ void redrawSelectionAfterPaint()
 
 void redrawPrimitiveOrBoundarySelection()
 {
-    if (gEditMode != 12 && gEditMode != 13)
+    if (gEditMode != kEditModeSelectSurface && gEditMode != kEditModeRegionBoundary)
         return;
     if (gSelectionState == 8)
         drawSelectedRegions(1);
@@ -144,13 +134,13 @@ void updatePickedElementNumber()
     gPickedElementNumbers[0] = 0;
     gPickedElementNumbers[1] = -1;
     int32_t count = 0;
-    if (gElementPickKind == 1) {
+    if (gElementPickKind == kGeometricKindLine) {
         for (int c = 0; c < gCurveCount; c++)
             for (CurveRecord* segment = gCurveTable[c]; segment != nullptr; segment = segment->next)
                 for (int e = 0; e < segment->elementCount; e++)
                     if (takePickedElement(segment->elements[e], ++count))
                         return;
-    } else if (gElementPickKind == 3) {
+    } else if (gElementPickKind == kGeometricKindVolume) {
         for (int v = 0; v < gVolumeMeshCount; v++)
             for (int e = 0; e < gVolumeMeshTable[v]->elementCount; e++)
                 if (takePickedElement(gVolumeMeshTable[v]->elements[e], ++count))
@@ -170,7 +160,7 @@ void updatePickedElementNumber()
 static void redrawHighlight(void (*highlight)(bool))
 {
     if (isGlShadedPicture())
-        redrawModelView(-1, 0, 1);
+        redrawModelView(kRedrawCurrent, kKeepExtents, kRebuildFaces);
     else
         highlight(true);
 }
@@ -193,7 +183,7 @@ void selectAllNodes()
     if (gNodeCount > 0)
         gUndoAvailable = 1;
     updatePickedNodeNumber();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
 }
 
 void selectAllCurves()
@@ -207,20 +197,20 @@ void selectAllCurves()
         gCurvesSelected = 1;
     }
     updatePickedCurveNumber();
-    refreshInputPanelValues();
-    refreshCarvingSelection(1);
+    redrawInputPanelValues();
+    refreshCarvingLists(1);
 }
 
 void selectAllElements()
 {
     gLastOperationCode = gEditMode;
-    if (gElementPickKind == 3) {
+    if (gElementPickKind == kGeometricKindVolume) {
         for (int v = 0; v < gVolumeMeshCount; v++)
             for (int e = 0; e < gVolumeMeshTable[v]->elementCount; e++)
                 gVolumeMeshTable[v]->elements[e]->selected = 1;
         if (gVolumeMeshCount > 0)
             gUndoAvailable = 1;
-    } else if (gElementPickKind == 1) {
+    } else if (gElementPickKind == kGeometricKindLine) {
         // The element list of the first segment of each chain.
         for (int c = 0; c < gCurveCount; c++)
             for (int e = 0; e < gCurveTable[c]->elementCount; e++)
@@ -236,7 +226,7 @@ void selectAllElements()
     }
     redrawHighlight(drawSelectedElementHighlight);
     updatePickedElementNumber();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
 }
 
 void selectAllSurfaceMeshes()
@@ -245,10 +235,10 @@ void selectAllSurfaceMeshes()
     for (int m = 0; m < gSurfaceMeshCount; m++)
         toggleSurfaceMeshSelection(gSurfaceMeshTable[m]);
     redrawHighlight(drawSelectedSurfaceMeshHighlight);
-    refreshCarvingSelection(2);
+    refreshCarvingLists(2);
     setSelectionFlags(gSurfaceMeshCount > 0);
     updatePickedSurfaceMeshNumber();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
 }
 
 void selectAllVolumeMeshes()
@@ -257,32 +247,32 @@ void selectAllVolumeMeshes()
     for (int v = 0; v < gVolumeMeshCount; v++)
         toggleVolumeMeshSelection(gVolumeMeshTable[v]);
     redrawHighlight(drawSelectedVolumeMeshHighlight);
-    refreshCarvingSelection(3);
+    refreshCarvingLists(3);
     setSelectionFlags(gVolumeMeshCount > 0);
     updatePickedVolumeMeshNumber();
-    refreshInputPanelValues();
+    redrawInputPanelValues();
 }
 
 void selectAllInCurrentMode()
 {
-    if (gFileDialogActive)
+    if (isFileDialogUp())
         return;
     switch (gEditMode) {
-    case 10: selectAllNodes(); break;
-    case 11: selectAllCurves(); break;
-    case 13: selectAllRegions(); break;
-    case 14: selectAllSurfaceMeshes(); break;
-    case 15: selectAllVolumeMeshes(); break;
-    case 16:
-    case 17:
-    case 18: selectAllElements(); break;
+    case kEditModeSelectNode: selectAllNodes(); break;
+    case kEditModeSelectCurve: selectAllCurves(); break;
+    case kEditModeRegionBoundary: selectAllRegions(); break;
+    case kEditModeSelectSurfaceMesh: selectAllSurfaceMeshes(); break;
+    case kEditModeSelectVolumeMesh: selectAllVolumeMeshes(); break;
+    case kEditModeSelectLineElement:
+    case kEditModeSelectSurfaceElement:
+    case kEditModeSelectVolumeElement: selectAllElements(); break;
     default: break; // mode 91 and every other mode: nothing
     }
 }
 
 void endGenericCommandMode()
 {
-    gEditMode = 0;
+    gEditMode = kEditModeNone;
     if (gDrawTarget == kDrawTargetBuffer)
         presentMainViewBuffer();
 }

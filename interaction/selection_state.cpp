@@ -2,13 +2,13 @@
 // objects of each kind and the counters.
 #include "interaction/selection_state.h"
 
-#include "core/tables.h"
 #include "core/memory.h"
+#include "core/services.h"
+#include "core/tables.h"
 #include "interaction/edit_mode.h"
-#include "model/predicates.h"
+#include "model/mesh_objects.h"
 #include "model/regions.h"
-#include "attributes/stages.h"
-#include "mesh/mesh_command_state.h"
+#include "core/defaults.h"
 #include "shell/shell.h"
 
 uint8_t gCurvesSelected = 0;
@@ -295,7 +295,7 @@ void clearEverySelection()
 
 bool collectSelectedCurvesForAutoMesh()
 {
-    return collectSelectedDividedCurves(gAutoMeshKeepDivisions != 0, true);
+    return collectSelectedDividedCurves(autoMeshKeepsDivisions(), true);
 }
 
 void restoreSurfaceMeshSelection()
@@ -312,12 +312,12 @@ void restoreVolumeMeshSelection()
 
 bool collectObjectsToTransform()
 {
-    if (gGeometricKind == 3) {
+    if (gGeometricKind == kGeometricKindVolume) {
         restoreVolumeMeshSelection();
         collectSelectedVolumeMeshes();
         return gVolumeWorkCount > 0;
     }
-    if (gGeometricKind == 1) {
+    if (gGeometricKind == kGeometricKindLine) {
         collectSelectedCurvesInOrder();
         return gCurveWorkCount > 0;
     }

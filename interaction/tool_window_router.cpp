@@ -1,11 +1,11 @@
 // The router of tool-window commands: finds the command that owns a tool window by its
 // handle global and hands it the control's command. Called by the panel procedure that all
 // modeless tool windows share; the owners register their handle globals and handlers.
-#include "interaction/tool_window_router.h"
+#include "interaction/edit_mode.h"
 
-#include "interaction/palette_commands.h"
-#include "shell/tool_palettes.h"
-#include "view/light_source_dialog.h"
+#include "core/services.h"
+#include "shell/windows.h"
+#include "view/view_menu.h"
 
 struct ToolWindowRoute {
     const WindowHandle* handleGlobal; // the owner's handle global (kNoWindow while its window is closed)
@@ -53,7 +53,7 @@ void setLightSourceHandlers(ToolWindowHandler generalHandler, ToolWindowHandler 
 static bool callOwner(WindowHandle window, int16_t id, int16_t notification)
 {
     if (window == gToolPaletteWindow) {
-        handleToolPaletteButton(id);
+        pressPaletteButton(id);
         return true;
     }
     for (int i = 0; i < sRouteCount; i++) {

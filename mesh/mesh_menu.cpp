@@ -5,11 +5,11 @@
 // the submenus) are left out of isMeshMenuItemBuilt, so the menu states grey them.
 #include "mesh/mesh_menu.h"
 
-#include "geometry/curve_records.h"
+#include "core/services.h"
+#include "model/curves.h"
 #include "mesh/mesh_carving.h"
 #include "model/mesh_objects.h"
 #include "shell/menus.h"
-#include "solver/result_state.h"
 
 uint8_t gIdentifyExistingNodes = 1; // on from start-up
 
@@ -24,7 +24,7 @@ bool isMeshMenuItemBuilt(int16_t position)
 
 void startMeshMenuCommand(int16_t position)
 {
-    if (!confirmEditDiscardingResults(1, "Generating a new mesh", 0))
+    if (!confirmEditDiscardingResults(kEditGeometry, "Generating a new mesh", 0))
         return;
     switch (position) {
     case kItemCarveMesh:

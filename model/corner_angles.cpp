@@ -1,11 +1,10 @@
 // Corner angles of elements, arrow-head barb directions through the stored arrow-head
 // rotation, unit axis vectors and vector lengths.
-#include "model/corner.h"
+#include "model/curves.h"
 
 #include <cmath>
 
 #include "core/defaults.h"
-#include "core/scalar_math.h"
 #include "core/vector_math.h"
 
 double gArrowHeadRotation[2][4] = {}; // set by setArrowHeadAngle from the model defaults

@@ -1,21 +1,16 @@
 // Curve tangents, reference normals and local axes by axis option, tangents at division
 // points and nodes, the end tangents of outlines and the inward end directions of chains.
-#include "model/curve_axes.h"
+#include "model/curves.h"
 
 #include <cmath>
 
-#include "attributes/special_elements.h"
-#include "core/coincidence.h"
 #include "core/defaults.h"
-#include "core/scalar_math.h"
+#include "core/objects.h"
+#include "core/services.h"
 #include "core/tables.h"
 #include "core/vector_math.h"
-#include "geometry/curve_display.h"
-#include "geometry/mesh_edge_direction.h"
-#include "model/corner.h"
-#include "model/normals.h"
-#include "post/member_diagram_state.h"
-#include "shell/shell.h"
+#include "model/mesh_objects.h"
+#include "model/sets.h"
 
 static const double kFullTurn = 6.283185307179586; // 2 pi
 
@@ -343,7 +338,7 @@ void curveAxesWithEnds(const CurveRecord* curve, NodeRecord* left, NodeRecord* r
     if (option != kAxisInPlaneNormal && option != kAxisTangent)
         return;
     if (!left || !right) {
-        showNotice("Left or right node not defined");
+        tellUser("Left or right node not defined");
         return;
     }
     double d[3] = {0.0, 0.0, 0.0};

@@ -5,23 +5,18 @@
 //
 // Design notes: the comparisons run from the end of each table towards its start, so a
 // later record merges into an earlier one and removals only move records already seen.
-#include "model/curve_cleanup.h"
+#include "model/curves.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "attributes/stages.h"
-#include "core/coincidence.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "geometry/curve_chain_length.h"
-#include "geometry/curve_records.h"
-#include "geometry/node_replacements.h"
-#include "interaction/curve_chain_access.h"
-#include "shell/shell.h"
+#include "model/mesh_objects.h"
 
 static const double kExtentToleranceFactor = 1e-15; // tolerance per unit of the key points' largest extent
 static const double kLengthToleranceFactor = 1e-6;  // tolerance per unit of the shortest typed chain
@@ -420,12 +415,12 @@ static void reportCleanup(const CleanupCounts& counts, uint8_t reportClean)
     }
     if (!any) {
         if (reportClean)
-            showNotice("No mismatching end points, no invalid curves, and no overlapping curves");
+            tellUser("No mismatching end points, no invalid curves, and no overlapping curves");
         return;
     }
     size_t used = std::strlen(text);
     std::snprintf(text + used, sizeof(text) - used, " were removed.");
-    showNotice(text);
+    tellUser(text);
     purgeUnusedCurves();
     purgeUnusedNodes();
     purgeUnusedPoints();

@@ -1,16 +1,12 @@
 // Points along curve chains by arc length, angle, fraction and parameter, the spline
 // tangents at the point found, and the chain midpoint.
-#include "model/curve_eval.h"
+#include "model/curves.h"
 
 #include <cmath>
 
-#include "core/coincidence.h"
+#include "core/objects.h"
 #include "core/defaults.h"
 #include "core/vector_math.h"
-#include "geometry/curve_chain_length.h"
-#include "geometry/curve_display.h"
-#include "geometry/curve_globals.h"
-#include "geometry/spline_basis.h"
 
 double gEvaluatedPoint[3] = {0.0, 0.0, 0.0};     // point found by arc length
 double gEvaluatedParameter = 0.0;                // parameter found

@@ -1,9 +1,9 @@
 // Measures of curve chains: the length of a chain through its nodes, the curve that
 // owns a line element, and whether two segments share an end point. Called by curve
 // modelling, the frame results, loads and the region and selection code.
-#include "model/use_marks.h"
+#include "model/mesh_objects.h"
 
-#include "core/coincidence.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "core/vector_math.h"
 

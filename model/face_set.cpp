@@ -6,18 +6,15 @@
 // last back to the first) in its work words, read as four 32-bit slots, so faces of up
 // to four sides are handled (the drawing faces are three- or four-sided). The face's
 // general mark is its visited byte and its removal mark its deferred byte while grouping.
-#include "model/face_set.h"
+#include "model/regions.h"
 
 #include <cstring>
 
 #include "core/memory.h"
 #include "core/tables.h"
 #include "core/vector_math.h"
-#include "geometry/segment_curve.h"
-#include "mesh/triangle_node_list.h"
-#include "model/normals.h"
-#include "model/subgrids.h"
-#include "model/work_lists.h"
+#include "model/curves.h"
+#include "model/mesh_objects.h"
 
 const int kFaceEdgeSlots = 4; // edge indices a face's work words hold
 

@@ -2,26 +2,15 @@
 // mesh, and the one-level Undo and Redo of generations and deletions through the records
 // left past the tables' counts. Called by every mesh generator after it filled the
 // lists, and by Edit > Undo / Redo by the code of the last operation.
-#include "model/work_lists.h"
+#include "model/mesh_objects.h"
 
-#include "attributes/project_setup.h"
-#include "attributes/property_assignment.h"
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
 #include "core/defaults.h"
 #include "core/memory.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "geometry/curve_records.h"
-#include "geometry/curve_store.h"
-#include "interaction/selection_highlight.h"
-#include "mesh/embedded_bar_meshes.h"
-#include "mesh/embedded_bars.h"
-#include "model/mesh_objects.h"
-#include "model/orientation.h"
-#include "post/display_size.h"
-#include "shell/shell.h"
-#include "view/gl_picture.h"
-#include "view/view_redraw.h"
+#include "core/view_codes.h"
+#include "model/curves.h"
+#include "model/sets.h"
 
 // Object kinds of the automatic property assignment.
 static const int16_t kAssignSurfaceElements = 2; // elements of new surface meshes
@@ -53,13 +42,13 @@ static void removeRepeatedFlaggedNodes()
 // their kind, no set otherwise; their first two field condition sets are cleared.
 static void initNewElementSets(ElementRecord** elements, int count, int16_t objectKind)
 {
-    bool assign = isAutoPropertyAssignmentOn(objectKind);
+    bool assign = isNewElementPropertyAuto(objectKind);
     for (int e = 0; e < count; e++) {
         ElementRecord* element = elements[e];
         element->fieldSet = nullptr;
         element->initialFieldSet = nullptr;
         if (assign)
-            assignPropertySetToObject(element);
+            assignEditedPropertySet(element);
         else
             element->propertySet = nullptr;
     }
@@ -80,7 +69,7 @@ static void finishGeneration()
 // are left empty. In a line model it only releases the flagged-node list.
 void compactFlaggedNodes(uint8_t keep)
 {
-    if (gGeometricKind == 1) {
+    if (gGeometricKind == kGeometricKindLine) {
         if (gFlaggedNodeCount != 0) {
             gFlaggedNodeList = (NodeRecord**)freeBlockReturningNull(gFlaggedNodeList);
             gFlaggedNodeCount = 0;
@@ -148,12 +137,12 @@ void finishVolumeMeshRecord()
     }
     gVolumeElementWorkList = nullptr;
     resizeVolumeElementWorkList(-1);
-    if (isGeotechnicalEdition())
+    if (isGeotechnicalRun())
         orientVolumeLeftHand(volume);
     gMeshEdgeList = nullptr;
     gMeshEdgeCapacity = 0;
     gCurveWorkCount = 0;
-    refreshAnalysisTypeAfterMeshing();
+    runService(gRefreshAnalysisTypeAfterMeshingSlot);
     finishGeneration();
 }
 
@@ -164,7 +153,7 @@ void finishVolumeMeshRecord()
 // generation's records past it, still allocated.
 void discardMeshesByMode()
 {
-    if (gGeometricKind == 1) {
+    if (gGeometricKind == kGeometricKindLine) {
         freeTrailingCurveRecords();
         gCurveCount = gSavedCurveCount;
     } else {
@@ -173,7 +162,7 @@ void discardMeshesByMode()
         detachUnusedCurves();
     }
     swapStageListCounts();
-    redrawModelView(0, 1, 1);
+    redrawView(kRedrawGraphicStyle, kRefreshExtents, kRebuildFaces);
     adjustDisplayForModelSize(0);
 }
 
@@ -184,7 +173,7 @@ void undoVolumeGeneration()
     freeTrailingVolumeMeshes();
     gVolumeMeshCount = gSavedVolumeMeshCount;
     releaseUngroupedSurfaceMeshes();
-    redrawModelView(0, 1, 1);
+    redrawView(kRedrawGraphicStyle, kRefreshExtents, kRebuildFaces);
     swapStageListCounts();
     adjustDisplayForModelSize(0);
 }
@@ -193,13 +182,13 @@ void undoVolumeGeneration()
 // the records waiting past it.
 void refreshMeshViewAfterEdit()
 {
-    if (gGeometricKind == 1)
+    if (gGeometricKind == kGeometricKindLine)
         commitTrailingCurves();
     else
         commitTrailingSurfaceMeshes();
-    redrawModelView(0, 1, 1);
-    if (!isGlShadedPicture())
-        drawSelectedSurfaceMeshHighlight(0);
+    redrawView(kRedrawGraphicStyle, kRefreshExtents, kRebuildFaces);
+    if (!isShadedGlPicture())
+        drawSurfaceMeshHighlight(0);
     swapStageListCounts();
     adjustDisplayForModelSize(1);
 }
@@ -209,9 +198,9 @@ void refreshMeshViewAfterEdit()
 void redoVolumeGeneration()
 {
     commitTrailingVolumeMeshes();
-    redrawModelView(0, 1, 1);
-    if (!isGlShadedPicture())
-        drawSelectedVolumeMeshHighlight(0);
+    redrawView(kRedrawGraphicStyle, kRefreshExtents, kRebuildFaces);
+    if (!isShadedGlPicture())
+        drawVolumeMeshHighlight(0);
     swapStageListCounts();
     adjustDisplayForModelSize(1);
 }
@@ -224,7 +213,7 @@ void warnOddSeedDivisions(int16_t elementKind)
         return;
     for (int c = 0; c < gCurveWorkCount; c++) {
         if (countChainNodes(gCurveWorkList[c]) % 2 == 0) {
-            showNotice(kOddDivisionNotice);
+            tellUser(kOddDivisionNotice);
             return;
         }
     }

@@ -4,16 +4,11 @@
 // frees them. Called by the delete commands, volume editing and the Edit menu.
 #include "model/mesh_objects.h"
 
-#include "attributes/interface_volumes.h"
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
-#include "attributes/water_table.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "geometry/curve_store.h"
-#include "mesh/embedded_bar_meshes.h"
-#include "model/use_marks.h"
-#include "post/display_size.h"
-#include "shell/shell.h"
+#include "model/curves.h"
+#include "model/sets.h"
+#include "core/defaults.h"
 
 // Notices of the surface mesh deletion.
 static const char* const kRefusedBoth =
@@ -86,7 +81,7 @@ int deleteUnusedSurfaceMeshes()
 {
     markSurfaceMeshesUsedByVolumes();
     markWaterTableSurfaces();
-    markCurvesOfSelectedMeshes();
+    runService(gMarkCurvesOfSelectedMeshesSlot);
     int countBefore = gSurfaceMeshCount;
     bool refusedInVolume = false;
     bool refusedWaterTable = false;
@@ -104,11 +99,11 @@ int deleteUnusedSurfaceMeshes()
         }
     }
     if (refusedInVolume && refusedWaterTable)
-        showNotice(kRefusedBoth);
+        tellUser(kRefusedBoth);
     else if (refusedInVolume)
-        showNotice(kRefusedInVolume);
+        tellUser(kRefusedInVolume);
     else if (refusedWaterTable)
-        showNotice(kRefusedWaterTable);
+        tellUser(kRefusedWaterTable);
     if (gSurfaceMeshCount == countBefore)
         return 0;
     detachUnusedCurves();

@@ -6,15 +6,11 @@
 
 #include <unordered_set>
 
-#include "attributes/boundary_sets.h"
-#include "attributes/load_sets.h"
-#include "attributes/property_sets.h"
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
-#include "core/elements.h"
 #include "core/memory.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "model/work_lists.h"
+#include "model/sets.h"
+#include "core/defaults.h"
 
 // Removes repeated node entries, keeping each node at its first place, and shrinks the
 // list when the count changed.

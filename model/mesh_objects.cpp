@@ -6,19 +6,13 @@
 
 #include <cstring>
 
-#include "attributes/load_sets.h"
-#include "attributes/property_layers.h"
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
-#include "attributes/water_table.h"
-#include "core/elements.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "geometry/curve_records.h"
-#include "geometry/curve_store.h"
-#include "model/use_marks.h"
-#include "view/layers.h"
+#include "model/curves.h"
+#include "model/sets.h"
+#include "core/defaults.h"
 
 // ---- Creation and reset ----------------------------------------------------------------------
 
@@ -39,7 +33,7 @@ SurfaceMeshRecord* newSurfaceMeshRecord(int16_t chainCount, int elementCount, in
     mesh->nodeCount = nodeCount;
     mesh->edgeCount = edgeCount;
     mesh->divisionCount = divisionCount;
-    mesh->layer = layerForNewObject();
+    mesh->layer = layerOfNewObject();
     mesh->boundingChains = (CurveRecord**)newPointerList(chainCount);
     mesh->elements = (ElementRecord**)newPointerList(elementCount);
     mesh->nodes = (NodeRecord**)newPointerList(nodeCount);
@@ -56,7 +50,7 @@ SurfaceMeshRecord* newEmptySurfaceMesh()
 VolumeMeshRecord* newVolumeMeshRecord()
 {
     VolumeMeshRecord* volume = (VolumeMeshRecord*)allocZeroedArray(1, sizeof(VolumeMeshRecord));
-    volume->layer = layerForNewObject();
+    volume->layer = layerOfNewObject();
     return volume;
 }
 

@@ -1,17 +1,14 @@
 // Triangle and element normals, on model or screen positions, and averaged node normals
 // over the connected surface elements. Element normals at nodes come from tables of the
 // shape-function derivatives of the 3-, 4-, 6- and 8-node faces, made once on first use.
-#include "model/normals.h"
+#include "model/mesh_objects.h"
 
 #include <cmath>
 
-#include "attributes/stages.h"
 #include "core/defaults.h"
-#include "core/scalar_math.h"
+#include "core/services.h"
 #include "core/tables.h"
 #include "core/vector_math.h"
-#include "shell/shell.h"
-#include "solver/shape_functions.h"
 
 // ---------------------------------------------------------------------------------------
 // Derivative tables
@@ -333,7 +330,7 @@ static bool collectConnected(const SurfaceMeshRecord* mesh, const NodeRecord* no
         if (localIndexOf(element, node) >= 0)
             list[(*count)++] = element;
         if (*count >= kMaxConnectedElements) {
-            showNotice("Too many elements connected to a node.");
+            tellUser("Too many elements connected to a node.");
             return false;
         }
     }

@@ -2,15 +2,14 @@
 // along an edge, the outline's lifecycle, building an outline through chains taken end to
 // end with oriented end tangents, reversing it, and snapping it onto candidate points.
 // Called by the mesh commands, the mesh finisher, curve modelling and mesh editing.
-#include "model/outlines.h"
+#include "model/regions.h"
 
-#include "core/coincidence.h"
-#include "core/curves.h"
+#include "core/objects.h"
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "core/vector_math.h"
-#include "model/curve_axes.h"
-#include "model/work_lists.h"
+#include "model/curves.h"
+#include "model/mesh_objects.h"
 
 // ---- Counting helpers --------------------------------------------------------------------------
 

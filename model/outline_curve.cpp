@@ -1,16 +1,14 @@
 // Polyline curves made from outlines: the mesh commands and curve modelling turn an
 // outline (a collapsed multi-segment chain, an offset or revolved edge) into one segment
 // curve of type 37 with its key points, line elements and grading.
-#include "model/outlines.h"
+#include "model/regions.h"
 
-#include "attributes/stages.h"
-#include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/vector_math.h"
-#include "geometry/curve_division.h"
-#include "geometry/curve_store.h"
+#include "core/services.h"
+#include "model/curves.h"
 
 const int16_t kCurveSegmentType = 37; // polyline through node chains
 
@@ -124,9 +122,9 @@ CurveRecord* curveFromOutline(const Outline* outline, CurveRecord* curve)
     curve->hideEnabled = 1;
     curve->stageDisplay = 1;
     curve->scratch = 1;
-    curve->keep = gGeometricKind == 1 ? 1 : 0;
+    curve->keep = gGeometricKind == kGeometricKindLine ? 1 : 0;
     setDivisionNodeParameters(curve);
-    buildCurveLineElements(curve);
+    buildLineElementsOfChain(curve);
     setChainDivisionGrading(curve, 1.0, lastIntervalFactor(curve));
     return curve;
 }

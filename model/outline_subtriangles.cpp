@@ -2,13 +2,13 @@
 // (gGeneratorDivisionPoints): the mapped meshers lay their division points out as a
 // triangle grid or a structured grid and split each element's patch of it into the
 // element's sub-triangle array. Also the lookup of a grid point by its index pair.
-#include "model/outlines.h"
+#include "model/regions.h"
 
 #include "core/defaults.h"
-#include "core/elements.h"
+#include "core/objects.h"
 #include "core/memory.h"
-#include "model/work_lists.h"
-#include "shell/shell.h"
+#include "core/services.h"
+#include "model/mesh_objects.h"
 
 void setDivisionGridIndex(DivisionPoint* point, int16_t u, int16_t v)
 {
@@ -69,7 +69,7 @@ void buildTriangleSubgrid(ElementRecord* element, int i0, int i1, int i2)
             apex = c;
     }
     if (apex < 0) {
-        showNotice("No matching triangle base.");
+        tellUser("No matching triangle base.");
         return;
     }
     int a0 = index[apex];
@@ -174,6 +174,6 @@ DivisionPoint* findSubtrianglePoint(int16_t u, int16_t v, ElementRecord** elemen
             }
         }
     }
-    showNotice("Matching snd cannot be determined.");
-    abortApplication();
+    tellUser("Matching snd cannot be determined.");
+    abortProgram();
 }

@@ -2,37 +2,33 @@
 // under the model layers, the two hide modes and the stage display, and the node
 // degree-of-freedom tests. A few flag reads each, no allocation; asked once per object
 // in every redraw, pick and generator loop.
-#include "model/predicates.h"
+#include "model/mesh_objects.h"
 
 #include <cmath>
 
-#include "attributes/boundary_lookup.h"
-#include "attributes/boundary_sets.h"
-#include "attributes/motion_sets.h"
-#include "attributes/project_setup.h"
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "view/layers.h"
-#include "view/solver_preferences.h"
+#include "core/services.h"
+#include "model/sets.h"
 
 // Whether objects on `layer` are drawn in the current layer pass. Without layers in
 // force everything is; an object without a layer is judged by the current layer, and
 // with no current layer either it is shown. A layer in neither state is hidden.
 bool isLayerVisible(const LayerRecord* layer)
 {
-    if (!gGroupsOn)
+    if (!areLayersInForce())
         return true;
     if (!layer)
-        layer = gCurrentLayer;
+        layer = currentLayer();
     if (!layer)
         return true;
     switch (gLayerDrawPass) {
     case kLayerPassAll:
-        return layer->state == kLayerShown || (!gHideOffGroups && layer->state == kLayerDimmed);
+        return layer->state == kLayerShown || (!areOffLayersHidden() && layer->state == kLayerDimmed);
     case kLayerPassShown:
         return layer->state == kLayerShown;
     case kLayerPassDimmed:
-        if (gHideOffGroups)
+        if (areOffLayersHidden())
             return false;
         return layer->state == kLayerDimmed;
     default:
@@ -46,7 +42,7 @@ bool isCurveShown(const CurveRecord* curve)
 {
     if (!curve || !curve->visible || gHideExceptSurfaceElements)
         return false;
-    return !gGroupsOn || isLayerVisible(curve->layer);
+    return !areLayersInForce() || isLayerVisible(curve->layer);
 }
 
 bool isCurveVisibleActive(const CurveRecord* curve)
@@ -60,7 +56,7 @@ bool isMeshObjectShown(const SurfaceMeshRecord* mesh)
 {
     if (!mesh || !mesh->visible || gHideExceptLineElements)
         return false;
-    return !gGroupsOn || isLayerVisible(mesh->displayLayer);
+    return !areLayersInForce() || isLayerVisible(mesh->displayLayer);
 }
 
 bool isSurfaceMeshShown(const SurfaceMeshRecord* mesh)
@@ -74,7 +70,7 @@ bool isVolumeObjectShown(const VolumeMeshRecord* volume)
 {
     if (!volume || !volume->visible || gHideExceptSurfaceElements || gHideExceptLineElements)
         return false;
-    return !gGroupsOn || isLayerVisible(volume->layer);
+    return !areLayersInForce() || isLayerVisible(volume->layer);
 }
 
 bool isVolumeMeshShown(const VolumeMeshRecord* volume)
@@ -95,7 +91,7 @@ static bool isDofSlot(int16_t dof)
 // freedom, free when no field condition holds it.
 bool isNodeBoundaryFree(const NodeRecord* node, int16_t dof)
 {
-    int count = nodeDofCount(node);
+    int count = dofCountOfNode(node);
     if (dof < count) {
         const BoundaryConditionSet* set = getObjectBoundarySet(node);
         return !set || !isDofSlot(dof) || set->dofFree[dof] != 0;
@@ -134,7 +130,7 @@ bool isNodeMotionDof(const NodeRecord* node, int16_t dof)
 // in force.
 bool isLocalDirectionSet(const BoundaryConditionSet* set, int16_t method)
 {
-    return set && set->localDirections && (method == 0 || method == gNodalConstraintMethod);
+    return set && set->localDirections && (method == 0 || method == nodalConstraintMethod());
 }
 
 // The 4-, 10-, 6-, 16-, 8- and 20-node solids; the 12- and 15-node solids are left out.

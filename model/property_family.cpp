@@ -3,18 +3,15 @@
 // frames as line elements) and the line-model rule (in a line-element model the
 // interface, slip, embedded, anchor and cut-off tests of objects answer false).
 // Pure tests without side effects, except markJointInterfaceNodes.
-#include "model/property_family.h"
+#include "model/mesh_objects.h"
 
 #include <initializer_list>
 
-#include "attributes/project_setup.h"
-#include "attributes/property_assignment.h"
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
 #include "core/defaults.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "model/predicates.h"
-#include "shell/shell.h"
+#include "model/analysis_settings.h"
+#include "model/sets.h"
 
 // ---- Set predicates -------------------------------------------------------------------------
 
@@ -53,7 +50,7 @@ bool isShellSet(const PropertySet* set)
 // The geotechnical edition has 3-D trusses and frames only.
 bool isLineElementSet(const PropertySet* set)
 {
-    if (isGeotechnicalEdition())
+    if (isGeotechnicalRun())
         return setTypeIn(set, {7, 9});
     return setTypeIn(set, {6, 7, 8, 9});
 }
@@ -66,7 +63,7 @@ bool isLineElementSetSigned(const PropertySet* set)
 
 bool isFrameSet(const PropertySet* set)
 {
-    if (isGeotechnicalEdition())
+    if (isGeotechnicalRun())
         return setTypeIn(set, {9});
     return setTypeIn(set, {8, 9});
 }
@@ -158,14 +155,14 @@ bool isStructuralMemberSet(const PropertySet* set)
 // a geotechnical consolidation project.
 bool isContinuumSetForOption(const PropertySet* set)
 {
-    if (!gGeotechOption || gGeotechMode != 2)
+    if (!gGeotechOption || gGeotechMode != kGeotechModeConsolidation)
         return false;
     return setTypeIn(set, {1, 2, 5});
 }
 
 bool isSpecialLineTypeCode(int16_t code)
 {
-    if (isGeotechnicalEdition())
+    if (isGeotechnicalRun())
         return code == 24 || code == 28;
     return code == 18 || code == 19 || code == 27 || code == 29 || code == 37;
 }
@@ -177,13 +174,13 @@ static const PropertySet* objectSet(const ElementRecord* element, uint8_t atCurr
 {
     if (!element)
         return nullptr;
-    return atCurrentStage ? getObjectPropertySet(element) : getObjectPropertyAnyStage(element);
+    return atCurrentStage ? propertySetOfElement(element) : propertySetOfElementAnyStage(element);
 }
 
 // True in a line-element model, where the starred object predicates answer false.
 static bool isLineModel()
 {
-    return gGeometricKind == 1;
+    return gGeometricKind == kGeometricKindLine;
 }
 
 bool isContinuumElementProp(const ElementRecord* element, uint8_t atCurrentStage)
@@ -329,7 +326,7 @@ PropertySet* propertyOfCurve(const CurveRecord* segment)
 {
     if (!segment || segment->elementCount <= 0)
         return nullptr;
-    return getObjectPropertyAnyStage(segment->elements[0]);
+    return propertySetOfElementAnyStage(segment->elements[0]);
 }
 
 bool isBeamInterfaceCurve(const CurveRecord* segment)

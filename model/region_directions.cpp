@@ -8,9 +8,8 @@
 
 #include "core/defaults.h"
 #include "core/vector_math.h"
-#include "geometry/curve_display.h"
-#include "interaction/curve_display_points.h"
-#include "shell/shell.h"
+#include "core/services.h"
+#include "model/curves.h"
 
 // Turns v round when it points against the display segment from point `from` to `to`.
 static void orientAlongDisplaySegment(double* v, int from, int to)
@@ -105,7 +104,7 @@ void curveEndDirection(CurveRecord* curve, double* v)
             unitVectorBetween(gDisplayPointBuffer[gDisplayPointCount - 1],
                               gDisplayPointBuffer[gDisplayPointCount - 2], v);
         else
-            showNotice("Null curve exist!");
+            tellUser("Null curve exist!");
     }
 }
 

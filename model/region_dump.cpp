@@ -7,7 +7,7 @@
 
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "shell/shell.h"
+#include "core/services.h"
 
 // Numbers the joins by their 1-based position in the join table.
 static void numberJoins()
@@ -72,14 +72,15 @@ static void dumpRegions(FILE* f)
 
 void dumpCurveJoins()
 {
-    if (!gMeshDebugMode || !gLogFile)
+    FILE* log = logFile();
+    if (!gMeshDebugMode || !log)
         return;
     for (int i = 0; i < gCurveCount; i++)
         gCurveTable[i]->number = i + 1;
-    dumpJoinCurves(gLogFile);
-    dumpJoinNeighbours(gLogFile);
-    dumpJoinDirections(gLogFile);
+    dumpJoinCurves(log);
+    dumpJoinNeighbours(log);
+    dumpJoinDirections(log);
     numberJoins();
-    dumpRegions(gLogFile);
-    fflush(gLogFile);
+    dumpRegions(log);
+    fflush(log);
 }

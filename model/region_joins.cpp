@@ -7,17 +7,13 @@
 
 #include <vector>
 
-#include "core/coincidence.h"
+#include "core/objects.h"
 #include "core/memory.h"
-#include "core/nodes.h"
-#include "core/scalar_math.h"
-#include "core/tables.h"
 #include "core/vector_math.h"
-#include "geometry/curve_display.h"
-#include "geometry/rectangle_split.h"
-#include "interaction/curve_chain_access.h"
-#include "model/predicates.h"
-#include "shell/shell.h"
+#include "core/tables.h"
+#include "core/services.h"
+#include "model/curves.h"
+#include "model/mesh_objects.h"
 
 // ---------------------------------------------------------------------------------------
 // Small list helpers
@@ -247,7 +243,7 @@ static CurveJoint** findSideJoints(CurveJoin* join, CurveJoin** neighbours, cons
             if (jointMatches(gCurveJointTable[i], join, neighbours[k], end, atStart[k]))
                 joints[k] = gCurveJointTable[i];
         if (!joints[k])
-            showNotice("Mismatching Curve Joint");
+            tellUser("Mismatching Curve Joint");
     }
     return joints;
 }

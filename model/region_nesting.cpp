@@ -15,7 +15,7 @@
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "core/tables.h"
-#include "geometry/curve_display.h"
+#include "model/curves.h"
 
 // Regions on the path of the current recursion.
 static std::vector<const RegionRecord*> gNestingPath;

@@ -9,8 +9,7 @@
 
 #include "core/defaults.h"
 #include "core/vector_math.h"
-#include "geometry/curve_display.h"
-#include "interaction/curve_chain_access.h"
+#include "model/curves.h"
 
 // ---------------------------------------------------------------------------------------
 // Boxes

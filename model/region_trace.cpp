@@ -10,7 +10,7 @@
 #include "core/memory.h"
 #include "core/defaults.h"
 #include "core/vector_math.h"
-#include "geometry/curve_display.h"
+#include "model/curves.h"
 
 static const double kFullTurn = 6.283185307179586; // 2 pi
 

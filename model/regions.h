@@ -1,19 +1,26 @@
+// Regions and outlines of the model database: planar regions found from the shown curves,
+// outlines along curve chains, element sub-grids of generated meshes, imported faces as
+// surface meshes, the background patches of remeshing and the revolve axis frame.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/records.h"
+#include "core/vector_math.h"
+
+// ==== Regions ==============================================================================
+
 // Planar regions found from the shown curves: the region, curve-join and curve-joint
 // records, their tables, the trace stacks and the region outline lists, the builder that
 // fills them and the inside tests. Called by the region-boundary selection and region
 // meshing, terrain meshing, meshing on surface primitives and destructive modelling.
-//
+// 
 // Design notes: a build (buildRegionBoundaries) replaces the joins, joints and regions of
 // the previous build without freeing them; the build's owner calls freeRegionBoundaries
 // before the next build and when it is done. Tables own their records; a region owns its
 // four lists, a join its curve, neighbour, joint and side-flag arrays. Nothing here is
 // stored in the model file.
-#pragma once
-
-#include <cstdint>
-
-#include "core/records.h"
-#include "shell/shell.h"
 
 struct CurveJoin;
 struct CurveJoint;
@@ -188,3 +195,237 @@ int16_t isPointInsideRegion(const RegionRecord* region, const double* point, con
 int16_t isPointInsideOutline(const double* point, double* depth, uint8_t mode);
 int16_t rayCrossesOutlineEdge(const double* p, const double* a, const double* b, int16_t k,
                               double* t, uint8_t mode);
+
+// ==== Outlines ===========================================================================
+
+// Outlines: the ordered nodes and division points along curve chains taken end to end,
+// with a direction at each end, and the derived outlines the mesh commands work with
+// (offset, revolved, snapped, reversed, reordered), the polyline curves made from them,
+// the counting helpers relating nodes to division points along an edge, and the
+// sub-triangles of mapped elements on the generator's division point grid. Called by the
+// mapped and swept mesh commands, triangulation, intersection, carving, mesh editing,
+// destructive modelling, curve modelling and the mesh finisher.
+// 
+// Design notes: an outline owns its two arrays, never the nodes (the node table's) nor
+// the division points (the curves' own for an outline built from chains; fresh ones for
+// a derived outline, which the curve made from it takes over). A closed outline lists its
+// first node again at the end.
+
+struct Outline {
+    NodeRecord** nodes;             // the outline's nodes in order; capacity fixed at creation
+    DivisionPoint** divisionPoints; // the division points in order; capacity divisionPointCount(node capacity)
+    double startTangent[3];         // direction at the start, oriented along the outline
+    double endTangent[3];           // direction at the end, oriented along the outline
+    int16_t divisionCount;          // entries used in divisionPoints
+    int16_t nodeCount;              // entries used in nodes
+    int16_t nodeCapacity;           // slots of nodes, fixed at creation
+    int16_t divisionCapacity;       // slots of divisionPoints, fixed at creation
+};
+
+const int kEdgeOutlineSlots = 12;   // slots of gEdgeOutlines the mesh commands use
+
+// ---- Counting helpers (s = gSubdivisionCount) ------------------------------------------------
+
+// s x (n - 1) + 1 division points for n nodes; 0 when s is 0 or negative.
+int16_t divisionPointCount(int16_t nodeCount);
+// (n - 1) / s + 1 nodes for n division points; n itself when s is 0 or negative.
+int16_t divisionNodeCount(int16_t divisionCount);
+// True when division point j carries a node: s is 0 or j is a multiple of s.
+bool isDivisionMultipleOfOrder(int16_t index);
+
+// ---- Lifecycle (model/outline.cpp) -------------------------------------------------------------
+
+Outline* newOutline(int16_t nodeCount);
+Outline* newOutlineWithDivisionPoints(int16_t nodeCount);
+void freeOutline(Outline* outline);
+void copyPointCoords(const DivisionPoint* source, DivisionPoint* target);
+
+// ---- Building and reshaping ---------------------------------------------------------------------
+
+// A new outline through the chains in order (each starting where the one before ends),
+// with its end tangents oriented along it.
+Outline* buildOutlineFromCurves(CurveRecord** chains, int16_t count);
+void appendChainToOutline(Outline* outline, const CurveRecord* chain);
+void reverseOutline(Outline* outline);
+Outline* snapOutlineToPoints(const Outline* outline, DivisionPoint** candidates,
+                             DivisionPoint** sources, int n);
+
+// ---- Curves from outlines (model/outline_curve.cpp) ------------------------------------------------------
+
+// A polyline curve (type 37) through the outline, in `curve` when given; null when the
+// outline has no node or collapses onto one node.
+CurveRecord* curveFromOutline(const Outline* outline, CurveRecord* curve);
+
+// ---- Sub-triangles on the generator's division point grid (model/outline_subtriangles.cpp) -------
+
+void buildTriangleSubgrid(ElementRecord* element, int i0, int i1, int i2);
+void buildTriangleSubgridFromGrid(ElementRecord* element, int a0, int a1, int a2);
+void buildQuadSubgrid(ElementRecord* element, int a0, int a1, int a2);
+// The grid index pair (u, v) of a division point, two 16-bit values in its last word.
+void setDivisionGridIndex(DivisionPoint* point, int16_t u, int16_t v);
+int16_t divisionGridU(const DivisionPoint* point);
+int16_t divisionGridV(const DivisionPoint* point);
+
+// The first division point of the elements' sub-triangles whose grid index pair is
+// (u, v); ends the program when none has it.
+DivisionPoint* findSubtrianglePoint(int16_t u, int16_t v, ElementRecord** elements, int count);
+
+// ==== Subgrids ===========================================================================
+
+// Element sub-grids of generated meshes: every face element carries a finer
+// triangulation of its surface (gSubdivisionCount divisions per node interval along each
+// side) as division points and sub-triangles, which drawing, projection onto patches and
+// surface intersection work on. The automatic surface generators build them with
+// finishGeneratedMesh before their finisher; the mapped meshers build their own from the
+// generator division points.
+
+struct MeshPatch;
+
+// Projection modes of the sub-grid points.
+const int16_t kProjectPlain = 0;     // plain placement
+const int16_t kProjectPatches = 1;   // onto the given surface patches
+const int16_t kProjectPrimitive = 2; // onto the surface primitive being meshed
+
+const int kSubgridSideLimit = 256;   // points of one element side at most
+
+// Builds the sub-grids of the generated face elements (gGeneratedElementList): rows of
+// division points along every generated edge, taken from the seed chains where an edge
+// lies on one, then the filled triangles and quadrilaterals.
+void finishGeneratedMesh(CurveRecord** chains, int16_t chainCount, MeshPatch** patches,
+                         int patchCount, int16_t mode);
+
+// The two stages of finishGeneratedMesh: the rows along the generated edges, then the
+// fill of every generated face element.
+void buildEdgeDivisionRows(CurveRecord** chains, int16_t chainCount, MeshPatch** patches,
+                           int patchCount, int16_t mode);
+void fillElementSubgrids(MeshPatch** patches, int patchCount, int16_t mode);
+
+// Places a sub-grid point by the projection mode; other modes leave `out` untouched.
+void projectGeneratedPoint(const double* point, double* out, MeshPatch** patches, int patchCount,
+                           int16_t mode);
+
+// Fill one element from its gathered sides of m points each: a triangle from sides 1-3,
+// a quadrilateral from sides 1-4 (sides 3 and 4 already reversed).
+void fillTriangleSubgrid(MeshPatch** patches, int patchCount, ElementRecord* element,
+                         DivisionPoint** sides[], int m, int16_t mode);
+void fillQuadSubgrid(MeshPatch** patches, int patchCount, ElementRecord* element,
+                     DivisionPoint** sides[], int m, int16_t mode);
+
+// The quadrilateral fill of mesh conversion: the interior points are blended in the
+// division points' parameter triple (their direction field) and placed through the
+// given sub-triangles, whose corners' parameters contain them; a point that no triangle
+// contains stays at the origin.
+void fillQuadSubgridInParameterSpace(ElementRecord* element, const SubTriangle* triangles,
+                                     int triangleCount, DivisionPoint** sides[], int m);
+
+// ==== Face set ===========================================================================
+
+// Imported faces to surface meshes: the three- and four-sided faces of a drawing, left in
+// the generated element list by the importer, are cut apart along creases (edges of
+// three or more faces, or of two faces bent sharply), grouped into edge-connected sets,
+// and each set becomes one surface mesh with its nodes, edges, closed boundary curves
+// and element sub-grids. Called by the drawing importer after it read or converted faces.
+
+const int kFaceEdgeFaceLimit = 9;       // faces one edge entry lists; later faces are not listed
+const double kFaceCreaseCosine = 0.95;  // two faces bent to a cosine below this part along their edge
+const int kFaceEdgeTableInitial = 1000; // entries of a fresh face edge table
+const int kFaceEdgeTableStep = 200;     // growth step of the face edge table
+const int kFaceEdgeTableMargin = 50;    // free entries kept past the count
+const int kFaceGroupDepthLimit = 100;   // recursion depth of the face grouping
+
+// One edge of the face set with the faces that share it.
+struct FaceEdgeEntry {
+    NodeRecord* node1;                           // first node (in the first face's order)
+    NodeRecord* node2;                           // second node
+    ElementRecord* faces[kFaceEdgeFaceLimit];    // faces on the edge, in the order met
+    int16_t faceCount;                           // faces listed in `faces`
+    uint8_t visitMark;                           // visit mark of the grouping and the mesh edges
+};
+
+extern FaceEdgeEntry* gFaceEdgeTable; // flat table of the face set's edges
+extern int gFaceEdgeCount;            // entries in use
+extern int gFaceEdgeCapacity;         // allocated entries
+
+// Turns the faces of gGeneratedElementList into surface meshes; nothing when it is empty.
+// The list is consumed: it is null with count and capacity 0 afterwards.
+void buildSurfaceMeshesFromFaces();
+
+// The table of the faces' edges; each face records the entry of its edge j.
+void buildFaceEdgeTable();
+// Gives every face beyond the first of a crease edge its own entry.
+void splitFaceEdgesAtCreases();
+// Groups the faces into edge-connected sets and makes one surface mesh of each.
+void groupFacesIntoMeshes();
+
+// Room for one more entry: grows the table by its step until the capacity exceeds the
+// count plus the margin.
+void growFaceEdgeTable();
+// True when the entry joins a and b, in either order.
+bool edgeHasNodes(const NodeRecord* a, const NodeRecord* b, const FaceEdgeEntry* entry);
+// The cosine between the normals of the entry's two faces, turned for faces that run the
+// shared edge the same way (which face opposite ways).
+double faceBendCosine(const FaceEdgeEntry* entry);
+
+// ==== Patch projection ===================================================================
+
+// Background patches of surface remeshing and the projection of points onto them: the
+// old triangles of a remeshed area on which new nodes and sub-grid points must lie.
+
+// A corner of background patches.
+struct PatchVertex {
+    NodeRecord* node;     // mesh node at the vertex, or none
+    double pos[3];        // position
+    double density;       // wanted element edge length at the vertex
+    double densitySum;    // scratch sum of the density propagation
+    double densityCount;  // scratch count of the density propagation
+    int32_t fixed;        // 1 when the density is taken from a boundary node
+    uint8_t mark;         // mark of the triangle-list node collection
+};
+
+// One background triangle with its own frame.
+struct MeshPatch {
+    PatchVertex* vertices[3]; // the three corners in order
+    ElementRecord* element;   // element the triangle comes from
+    double boxMax[3];         // bounding box maximum corner
+    double boxMin[3];         // bounding box minimum corner
+    double local[3][3];       // the three vertex positions in the patch frame
+    double frame[3][3];       // patch frame, one row per axis, the third row the normal
+};
+
+extern uint8_t gPatchProjectionOn; // patch projection switch of the planar mesh drivers; cleared by the sub-grid builder
+extern uint8_t gPatchMeshPlanar;   // the remeshed surface is planar: no projection is done
+extern double gPatchExtent;        // largest coordinate extent of a patch box: half-width of the search box
+
+// Sets gPatchExtent from the patches' boxes.
+void computePatchExtent(MeshPatch** patches, int count);
+// True when the patch's box overlaps [low, high] (touching boxes overlap).
+bool boxesOverlap(const MeshPatch* patch, const double* low, const double* high);
+// Projects p onto the patch it lies over (nearest to its plane) and writes the foot to
+// `out` (p and out may be the same array); true when a patch was found, else out = p and,
+// with `notify`, the notice "Patch for coordinate projection cannot be determined.".
+bool projectPointOntoPatches(const double* p, double* out, MeshPatch** patches, int count,
+                             uint8_t notify);
+
+// ==== Axis frame =========================================================================
+
+// The axis frame of the revolve and twist mesh commands: a right-handed frame whose third
+// axis runs along the revolution axis, the axis centre in that frame, the polar
+// coordinates of points about the axis and the inverse maps back to model points, and the
+// angle of every sweep position. Read by the swept generators and the revolved outlines.
+
+extern double gAxisFrame[3][3]; // rows e1, e2, e3 (e3 along the axis); local coordinate k = row k . point
+extern double gAxisCentre[2];   // the axis in frame coordinates (first two components)
+extern double* gLayerAngles;    // angle of every sweep position (radians), built by the sweep set-up
+
+// Fills gAxisFrame and gAxisCentre from two points of the axis, a towards b.
+void setUpAxisFrame(const double* a, const double* b);
+// Frame coordinates of a model point.
+void pointToAxisFrame(const double* point, double* framePoint);
+// Radius and angle of a frame point about the axis centre; angle 0 within the
+// coincidence tolerance of the axis.
+void computePolarAboutCentre(const double* framePoint, double* radius, double* angle);
+// The model point at `radius` and `angle` about the axis, advanced by `advance` along it
+// from the frame point's third coordinate.
+void polarToModelPointWithOffset(double advance, double angle, const double* framePoint, double radius,
+                                 double* out);
+void polarToModelPoint(double angle, const double* framePoint, double radius, double* out);

@@ -3,22 +3,19 @@
 // on one, else interpolated and projected), rows sharing one point per node, then each
 // triangle and quadrilateral filled from its sides by a blend that reproduces linear
 // data. Called by the automatic surface generators before their finisher.
-#include "model/subgrids.h"
+#include "model/regions.h"
 
-#include "geometry/primitive_point_projection.h"
 
 #include <unordered_map>
 #include <vector>
 
 #include "core/defaults.h"
-#include "core/curves.h"
-#include "core/elements.h"
+#include "core/objects.h"
 #include "core/memory.h"
-#include "core/segment_tests.h"
+#include "core/vector_math.h"
 #include "core/tables.h"
-#include "mesh/patch_projection.h"
-#include "model/outlines.h"
-#include "model/work_lists.h"
+#include "core/services.h"
+#include "model/mesh_objects.h"
 
 namespace {
 
@@ -60,7 +57,7 @@ void projectGeneratedPoint(const double* point, double* out, MeshPatch** patches
         gPatchProjectionOn = 0;
         projectPointOntoPatches(point, out, patches, patchCount, 0);
     } else if (mode == kProjectPrimitive) {
-        projectOntoCurrentPrimitive(point, out);
+        projectOntoPrimitive(point, out);
     }
 }
 

@@ -2,16 +2,12 @@
 // along one curve chain, the curves' in-use and active flags and the surface meshes'
 // used-by-a-volume flags. Called right before use by the purges, drawing, selection,
 // modelling, meshing and the attribute code; nothing here runs on its own.
-#include "model/use_marks.h"
+#include "model/mesh_objects.h"
 
-#include "attributes/property_assignment.h"
-#include "attributes/property_sets.h"
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
 #include "core/tables.h"
-#include "model/predicates.h"
-#include "model/property_family.h"
-#include "post/member_diagram_state.h"
+#include "model/sets.h"
+#include "core/defaults.h"
+#include "core/services.h"
 
 uint8_t gShowMeshedCurves = 0; // off at start-up; toggled by the view menu's "Show Meshed Curves"
 
@@ -120,7 +116,7 @@ void markPointsInUse()
 void markCurveChainEnds(CurveRecord* chain)
 {
     setChainPointUses(chain, 0);
-    if (chain->inUse || (gGeometricKind == 1 && chain->nodeCount > 0))
+    if (chain->inUse || (gGeometricKind == kGeometricKindLine && chain->nodeCount > 0))
         return;
     CurveRecord* last = chain;
     while (last->next)
@@ -262,7 +258,7 @@ void markCurvesUsedByMeshesOrEmbedded()
     for (int c = 0; c < gCurveCount; c++) {
         for (CurveRecord* segment = gCurveTable[c]; segment; segment = segment->next) {
             for (int e = 0; e < segment->elementCount; e++) {
-                const PropertySet* set = getObjectPropertyAnyStage(segment->elements[e]);
+                const PropertySet* set = propertySetOfElementAnyStage(segment->elements[e]);
                 if (set && (set->elementType == 18 || set->elementType == 19)) {
                     segment->inUse = 1;
                     break;
@@ -303,7 +299,7 @@ void updateCurveActiveFlags()
     markCurvesUsedByMeshes();
     for (int c = 0; c < gCurveCount; c++) {
         CurveRecord* first = gCurveTable[c];
-        if (first->elementCount > 0 && getObjectPropertySet(first->elements[0]))
+        if (first->elementCount > 0 && propertySetOfElement(first->elements[0]))
             first->active = 1;
         else
             first->active = !(first->inUse && first->hideEnabled);

@@ -1,7 +1,7 @@
 // The curve-chain counts the generators size their work lists by: segments, distinct
 // nodes (a joint shared by consecutive segments counts once) and line elements. Also
 // used by curve clean-up, outlines and the region builder.
-#include "model/work_lists.h"
+#include "model/mesh_objects.h"
 
 int countChainSegments(const CurveRecord* chain)
 {

@@ -2,14 +2,12 @@
 // generator set, the surface or volume mesh record appended at its table's count, new
 // face elements, and the curve-chain counts the generators size their lists by.
 // Called by every mesh generator before it fills the lists.
-#include "model/work_lists.h"
-
-#include "attributes/stages.h"
-#include "core/curves.h"
-#include "core/elements.h"
-#include "core/memory.h"
-#include "core/tables.h"
 #include "model/mesh_objects.h"
+
+#include "core/memory.h"
+#include "core/objects.h"
+#include "core/tables.h"
+#include "core/defaults.h"
 
 // ============================== Generation work state ==============================
 // Owned by the running generation: set by the generator and its command, handed to the
@@ -49,13 +47,13 @@ static ElementRecord* newOrientedElement(int nodeCount, int kind)
 // and gets its face elements and zero-filled edges ready in the lists.
 void prepareGeneratorLists()
 {
-    if (gGeometricKind != 1)
+    if (gGeometricKind != kGeometricKindLine)
         appendSurfaceMesh();
     gFlaggedNodeList = (NodeRecord**)allocZeroedArray(gFlaggedNodeCount, sizeof(NodeRecord*));
     gFlaggedNodeCapacity = gFlaggedNodeCount;
     gGeneratedNodeNumbers = (int32_t*)allocZeroedArray(gFlaggedNodeCount, sizeof(int32_t));
     gGeneratorDivisionPoints = newDivisionPointList(gGeneratorDivisionPointCount);
-    if (gGeometricKind == 1)
+    if (gGeometricKind == kGeometricKindLine)
         return;
     gGeneratedElementList =
         (ElementRecord**)allocZeroedArray(gGeneratedElementCount, sizeof(ElementRecord*));

@@ -7,22 +7,21 @@
 // restored; the others keep what they held. The transition redraws synchronously with the
 // quick road, one picture per frame, and ends on view 2 applied exactly, so its last
 // picture is view 2 whatever the rounding of the interpolation.
-#include "post/custom_views.h"
+#include "post/result_views.h"
 
 #include "core/defaults.h"
-#include "geometry/grid_scale.h"
+#include "core/services.h"
+#include "geometry/grid.h"
 #include "platform/button.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
 #include "platform/message.h"
 #include "platform/static_control.h"
-#include "shell/dialog_items.h"
-#include "shell/coordinate_panels.h"
-#include "shell/fonts.h"
+#include "shell/drawing_port.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
-#include "view/gl_frame.h"
+#include "shell/windows.h"
 #include "view/gl_picture.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
@@ -145,8 +144,8 @@ void getCustomViewCommand(int16_t position)
         openTransitionFramesDialog();
     // Position 2, "Last Saved", needs the view-state section of the model file, which the
     // program does not read yet.
-    refreshInputPanels();
-    redrawModelView(1, 1, 0);
+    redrawInputPanels();
+    redrawModelView(kRedrawNewView, kRefreshExtents, kKeepFaces);
 }
 
 // ============================== Transition ==============================
@@ -191,11 +190,11 @@ void playViewTransition()
                 gPanOffsetSlot[m] = gCustomViewPan[0][m] * (1.0 - t) + gCustomViewPan[1][m] * t;
         anglesToRotationMatrix(gViewAngles, gViewRotation);
         applyZoom2dToViewMatrix();
-        redrawModelView(3, 0, 0);
+        redrawModelView(kRedrawQuickPan, kKeepExtents, kKeepFaces);
         t += step;
     }
     applyCustomView(1);
-    redrawModelView(3, 0, 0);
+    redrawModelView(kRedrawQuickPan, kKeepExtents, kKeepFaces);
 }
 
 // ============================== Frame count dialog ==============================

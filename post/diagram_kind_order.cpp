@@ -1,5 +1,5 @@
 // Storage and questions of the member diagram kind order.
-#include "post/diagram_kind_order.h"
+#include "post/result_views.h"
 
 int16_t gDiagramKindOrder[kDiagramKindCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                                 -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}; // no kind at start

@@ -1,6 +1,6 @@
 // Growth of the shared display point buffer and the member diagrams' value arrays.
 // Called by every producer of curve display points before it writes them.
-#include "post/diagram_points.h"
+#include "post/result_views.h"
 
 #include "core/defaults.h"
 #include "core/memory.h"

@@ -3,14 +3,13 @@
 // vertical label strips of the standard palette carry one label per field row, at the
 // rows of the fields beside them (18 pixels apart, the first centred 9 pixels down).
 // Called by the coordinate panel's creation.
-#include "post/input_panel_lettering.h"
+#include "post/input_panels.h"
 
 #include <cstring>
 
 #include "platform/bitmap.h"
 #include "platform/gdi.h"
-#include "post/input_panel_pictures.h"
-#include "shell/fonts.h"
+#include "shell/drawing_port.h"
 
 static const int32_t kFieldRowPitch = 18; // pixels from one field row to the next
 

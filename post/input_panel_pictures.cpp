@@ -2,11 +2,11 @@
 // the reference pictures (851-883), registered as plain pictures of the panel's sizes
 // until their artwork exists, loaded once, and the two defaults by palette layout.
 // Called by the palette creation; read by the view-frame selection and the panel.
-#include "post/input_panel_pictures.h"
+#include "post/input_panels.h"
 
 #include "platform/gdi.h"
 #include "platform/resource.h"
-#include "shell/tool_palettes.h"
+#include "shell/windows.h"
 
 static const int kFrameCount = kFramePictureLast - kFramePictureFirst + 1;
 static const int kReferenceCount = kReferencePictureLast - kReferencePictureFirst + 1;

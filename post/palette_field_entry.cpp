@@ -1,19 +1,16 @@
 // The dispatcher of Return in the palette's number fields: the title picture the coordinate
 // panel shows says what the typed numbers mean, and the values (already read into the
 // record behind the fields) go to that operation. Called by the keyboard hook.
-#include "post/palette_field_entry.h"
+#include "post/input_panels.h"
 
+#include "core/services.h"
 #include "files/file_kinds.h"
-#include "geometry/defining_point_input.h"
 #include "geometry/drawing_modes.h"
-#include "geometry/grid_scale.h"
+#include "geometry/grid.h"
 #include "interaction/edit_mode.h"
-#include "interaction/palette_commands.h"
-#include "post/input_panel_pictures.h"
-#include "shell/coordinate_panels.h"
-#include "shell/points_keys.h"
+#include "shell/shell.h"
+#include "shell/windows.h"
 #include "view/view_state.h"
-#include "view/zoom_pan.h"
 
 static PaletteNumberSelection sNumberSelection = nullptr; // installed by the selection modes
 
@@ -70,8 +67,8 @@ static void applyTypedViewAngles()
     if (!gViewAngles)
         return;
     anglesToRotationMatrix(gViewAngles, gViewRotation);
-    refreshViewAfterZoom(1, 0);
-    refreshInputPanels();
+    refreshViewAfterZoom(kRedrawNewView, 0);
+    redrawInputPanels();
 }
 
 // The typed zoom factor; one that is not above zero is refused with a beep and the factor
@@ -81,12 +78,12 @@ static void applyTypedZoomFactor()
     if (!(gZoomFactor > 0.0)) {
         gZoomFactor = gLastZoomFactor;
         beepWarning();
-        refreshInputPanelValues();
+        redrawInputPanelValues();
         return;
     }
     updateZoomScale();
-    refreshViewAfterZoom(1, 0);
-    refreshInputPanelValues();
+    refreshViewAfterZoom(kRedrawNewView, 0);
+    redrawInputPanelValues();
 }
 
 // The first typed value, or the second for elements entered in the second field.

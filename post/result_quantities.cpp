@@ -7,10 +7,10 @@
 
 #include <cstring>
 
-#include "attributes/analysis_output_items.h"
-#include "attributes/analysis_subjects.h"
-#include "attributes/stages.h"
+#include "attributes/analysis_state.h"
+#include "core/defaults.h"
 #include "files/result_file.h"
+#include "model/analysis_settings.h"
 #include "post/contour_options.h"
 #include "post/result_element_kind.h"
 #include "solver/material_usage_flags.h"
@@ -27,26 +27,26 @@ static bool sFromStored = false;    // availability of the list being built come
 static int switchOfItem(int16_t item)
 {
     switch (item) {
-    case 0: return kOutputReaction;
-    case 1: return kOutputDisplacement;
-    case 2: case 17: case 26: return kOutputNormalStress;
-    case 3: case 18: return kOutputNormalStrain;
-    case 4: case 27: return kOutputPrincipalStress;
-    case 5: return kOutputPrincipalStrain;
-    case 6: return kOutputPrincStressDir;
-    case 7: return kOutputPrincStrainDir;
-    case 8: return kOutputEquivalentStress;
-    case 9: return kOutputYieldFactor;
-    case 10: return kOutputEffPlasticStrain;
-    case 12: return kOutputVelocity;
-    case 13: return kOutputAcceleration;
-    case 22: case 77: return kOutputPorePressure;
-    case 51: case 71: return kOutputFieldValue;
-    case 52: case 72: return kOutputGradient;
-    case 53: case 73: return kOutputGradientNorm;
-    case 54: case 74: return kOutputFlux;
-    case 55: case 75: return kOutputFluxNorm;
-    case 56: case 76: return kOutputFluxDir;
+    case kResultItemReaction: return kOutputReaction;
+    case kResultItemDisplacement: return kOutputDisplacement;
+    case kResultItemStress: case kResultItemSkinStress: case kResultItemTotalStress: return kOutputNormalStress;
+    case kResultItemStrain: case kResultItemSkinStrain: return kOutputNormalStrain;
+    case kResultItemPrincipalStress: case kResultItemTotalPrincipal: return kOutputPrincipalStress;
+    case kResultItemPrincipalStrain: return kOutputPrincipalStrain;
+    case kResultItemStressDirection: return kOutputPrincStressDir;
+    case kResultItemStrainDirection: return kOutputPrincStrainDir;
+    case kResultItemEquivalentStress: return kOutputEquivalentStress;
+    case kResultItemYieldFactor: return kOutputYieldFactor;
+    case kResultItemPlasticStrain: return kOutputEffPlasticStrain;
+    case kResultItemVelocity: return kOutputVelocity;
+    case kResultItemAcceleration: return kOutputAcceleration;
+    case kResultItemPorePressure: case kResultItemElementPorePressure: return kOutputPorePressure;
+    case kResultItemFieldValue: case kResultItemSeepageHead: return kOutputFieldValue;
+    case kResultItemGradient: case kResultItemSeepageGradient: return kOutputGradient;
+    case kResultItemGradientNorm: case kResultItemSeepageGradientNorm: return kOutputGradientNorm;
+    case kResultItemFlux: case kResultItemSeepageVelocity: return kOutputFlux;
+    case kResultItemFluxNorm: case kResultItemSeepageVelocityNorm: return kOutputFluxNorm;
+    case kResultItemFluxDirection: case kResultItemSeepageFlowDirection: return kOutputFluxDir;
     default: return -1;
     }
 }
@@ -56,10 +56,10 @@ bool isResultItemAvailable(int16_t item, bool fromStoredData)
     if (fromStoredData)
         return item >= 0 && item < kResultItemSlots && gResultItemOffsets[item] != 0;
     switch (item) {
-    case 11: return gAdaptiveAnalysis != 0;
-    case 32: return gPlasticStrainRateOutput != 0;
-    case 81: return isGeotechDrainedUndrained() || gConsolidationSettlement != 0;
-    case 82: return true;
+    case kResultItemEnergyError: return gAdaptiveAnalysis != 0;
+    case kResultItemPlasticStrainRate: return gPlasticStrainRateOutput != 0;
+    case kResultItemSettlement: return isGeotechDrainedUndrained() || gConsolidationSettlement != 0;
+    case kResultItemConsolidationPressure: return true;
     default: break;
     }
     int index = switchOfItem(item);
@@ -74,18 +74,18 @@ void countNonZeroItem(const uint16_t& count)
 
 int16_t catalogueAnalysisType()
 {
-    bool shellPass = gAnalysisType == 5 && gResultElementKind == kResultElementsShell;
+    bool shellPass = gAnalysisType == kAnalysisSolid && gResultElementKind == kResultElementsShell;
     if (gCoupledResults) {
         if (gCoupledSubject == kSubjectField)
             return gFieldAnalysisType;
-        return shellPass ? 4 : gStructAnalysisType;
+        return shellPass ? kAnalysisShell : gStructAnalysisType;
     }
-    return shellPass ? 4 : gAnalysisType;
+    return shellPass ? kAnalysisShell : gAnalysisType;
 }
 
 bool showsTotalStresses()
 {
-    return usesPorePressure() && gEffectiveStressAnalysis && (gAnalysisType == 1 || gAnalysisType == 5);
+    return usesPorePressure() && gEffectiveStressAnalysis && (gAnalysisType == kAnalysisPlaneStrain || gAnalysisType == kAnalysisSolid);
 }
 
 // ==== Building blocks ========================================================================
@@ -128,51 +128,51 @@ static void addVector(int16_t family, const char* const* labels, const int16_t* 
 static void addDisplacementIncrement()
 {
     if (isMaterialNonlinearStatic() || isGeometricNonlinear())
-        add("Displacement Increment Rate", 33, 0, kQuantityNorm);
+        add("Displacement Increment Rate", kResultItemDisplacementRate, 0, kQuantityNorm);
 }
 
 // The plastic run: each quantity its own group, breaking only after no earlier plastic one.
 static void addPlasticRun()
 {
-    if (has(8)) {
+    if (has(kResultItemEquivalentStress)) {
         groupBreak();
-        add("Equivalent Stress", 8, 0);
+        add("Equivalent Stress", kResultItemEquivalentStress, 0);
     }
-    if (has(9)) {
-        if (!has(8))
+    if (has(kResultItemYieldFactor)) {
+        if (!has(kResultItemEquivalentStress))
             groupBreak();
-        add("Yield Factor", 9, 0);
+        add("Yield Factor", kResultItemYieldFactor, 0);
     }
-    if (has(10)) {
-        if (!has(8) && !has(9))
+    if (has(kResultItemPlasticStrain)) {
+        if (!has(kResultItemEquivalentStress) && !has(kResultItemYieldFactor))
             groupBreak();
-        add("Eff Plastic Strain", 10, 0);
+        add("Eff Plastic Strain", kResultItemPlasticStrain, 0);
     }
-    if (has(32)) {
-        if (!has(8) && !has(9) && !has(10))
+    if (has(kResultItemPlasticStrainRate)) {
+        if (!has(kResultItemEquivalentStress) && !has(kResultItemYieldFactor) && !has(kResultItemPlasticStrain))
             groupBreak();
-        add("Max. Plastic Strain Rate", 32, 0);
+        add("Max. Plastic Strain Rate", kResultItemPlasticStrainRate, 0);
     }
 }
 
 // Energy error estimates.
 static void addEnergyError()
 {
-    if (!has(11))
+    if (!has(kResultItemEnergyError))
         return;
     groupBreak();
-    add("Energy Error Value", 11, 0);
-    add("Energy Error Ratio", 11, 1);
+    add("Energy Error Value", kResultItemEnergyError, 0);
+    add("Energy Error Ratio", kResultItemEnergyError, 1);
 }
 
 // Pore pressures of consolidation and pore-pressure analyses.
 static void addPorePressure()
 {
-    if (!(isGeotechConsolidation() || usesPorePressure()) || !has(22))
+    if (!(isGeotechConsolidation() || usesPorePressure()) || !has(kResultItemPorePressure))
         return;
     groupBreak();
-    add("Pore Pressure", 22, 0);
-    add("Excess Pore Press", 22, 1);
+    add("Pore Pressure", kResultItemPorePressure, 0);
+    add("Excess Pore Press", kResultItemPorePressure, 1);
 }
 
 // The state of Cam-clay materials.
@@ -181,8 +181,8 @@ static void addCamClayState()
     if (!gModelUsesCamClay)
         return;
     groupBreak();
-    add("Pre-consolid. Press", 23, 0);
-    add("Void Ratio", 24, 0);
+    add("Pre-consolid. Press", kResultItemPreconsolidation, 0);
+    add("Void Ratio", kResultItemVoidRatio, 0);
 }
 
 // A vector group with its break when the item is available: labels with value codes, then
@@ -217,42 +217,42 @@ static const int16_t k0_5[] = {0, 1, 2, 3, 4, 5};
 // Plane stress, plane strain and axisymmetric models.
 static void buildPlaneList(int16_t type)
 {
-    if (has(2)) {
-        add("Normal Stress X", 2, 0);
-        add("Normal Stress Y", 2, 1);
-        if (type == 2)
-            add("Circumf. Stress", 2, 3);
-        else if (type == 1 && isMaterialNonlinearStatic())
-            add("Normal Stress Z", 2, 3);
-        add("Shear Stress XY", 2, 2);
+    if (has(kResultItemStress)) {
+        add("Normal Stress X", kResultItemStress, 0);
+        add("Normal Stress Y", kResultItemStress, 1);
+        if (type == kAnalysisAxisymmetric)
+            add("Circumf. Stress", kResultItemStress, 3);
+        else if (type == kAnalysisPlaneStrain && isMaterialNonlinearStatic())
+            add("Normal Stress Z", kResultItemStress, 3);
+        add("Shear Stress XY", kResultItemStress, 2);
     }
-    if (type != 2 && has(26) && showsTotalStresses()) {
+    if (type != kAnalysisAxisymmetric && has(kResultItemTotalStress) && showsTotalStresses()) {
         static const char* const labels[] = {"Normal Stress X(Total)", "Normal Stress Y(Total)", "Normal Stress Z(Total)", nullptr};
-        addComponents(26, labels, k012);
+        addComponents(kResultItemTotalStress, labels, k012);
     }
-    if (has(3)) {
+    if (has(kResultItemStrain)) {
         groupBreak();
-        add("Normal Strain X", 3, 0);
-        add("Normal Strain Y", 3, 1);
-        if (type == 2)
-            add("Circumf. Strain", 3, 3);
-        add("Shear Strain XY", 3, 2);
+        add("Normal Strain X", kResultItemStrain, 0);
+        add("Normal Strain Y", kResultItemStrain, 1);
+        if (type == kAnalysisAxisymmetric)
+            add("Circumf. Strain", kResultItemStrain, 3);
+        add("Shear Strain XY", kResultItemStrain, 2);
     }
     static const char* const principal[] = {"Princ Stress 1", "Princ Stress 2", "Max Shear Stress", nullptr};
-    addGroup(4, true, principal, k012);
-    if (type != 2 && has(27) && showsTotalStresses()) {
+    addGroup(kResultItemPrincipalStress, true, principal, k012);
+    if (type != kAnalysisAxisymmetric && has(kResultItemTotalPrincipal) && showsTotalStresses()) {
         static const char* const labels[] = {"Princ Stress 1(Total)", "Princ Stress 2(Total)", nullptr};
-        addComponents(27, labels, k012);
+        addComponents(kResultItemTotalPrincipal, labels, k012);
     }
     static const char* const principalStrain[] = {"Princ Strain 1", "Princ Strain 2", "Max Shear Strain", nullptr};
-    addGroup(5, true, principalStrain, k012);
+    addGroup(kResultItemPrincipalStrain, true, principalStrain, k012);
     addPlasticRun();
     static const char* const displacement[] = {"Displacement X", "Displacement Y", "Displacement Norm", nullptr};
-    addVectorGroup(1, displacement, kXYN, true);
+    addVectorGroup(kResultItemDisplacement, displacement, kXYN, true);
     static const char* const velocity[] = {"Velocity X", "Velocity Y", "Velocity Norm", nullptr};
-    addVectorGroup(12, velocity, kXYN, false);
+    addVectorGroup(kResultItemVelocity, velocity, kXYN, false);
     static const char* const acceleration[] = {"Acceleration X", "Acceleration Y", "Acceleration Norm", nullptr};
-    addVectorGroup(13, acceleration, kXYN, false);
+    addVectorGroup(kResultItemAcceleration, acceleration, kXYN, false);
     addEnergyError();
     addPorePressure();
     addCamClayState();
@@ -267,61 +267,61 @@ static void buildPlateList()
     static const char* const skinStrains[] = {"Skin Strain X", "Skin Strain Y", "Skin Strain XY", nullptr};
     static const char* const principalMoments[] = {"Princ Moment 1", "Princ Moment 2", nullptr};
     static const char* const principalCurvatures[] = {"Princ Curvature 1", "Princ Curvature 2", nullptr};
-    addGroup(2, true, moments, k012);
-    addGroup(17, true, skin, k012);
-    addGroup(3, true, curvatures, k012);
-    addGroup(18, true, skinStrains, k012);
-    addGroup(4, true, principalMoments, k012);
-    addGroup(5, true, principalCurvatures, k012);
+    addGroup(kResultItemStress, true, moments, k012);
+    addGroup(kResultItemSkinStress, true, skin, k012);
+    addGroup(kResultItemStrain, true, curvatures, k012);
+    addGroup(kResultItemSkinStrain, true, skinStrains, k012);
+    addGroup(kResultItemPrincipalStress, true, principalMoments, k012);
+    addGroup(kResultItemPrincipalStrain, true, principalCurvatures, k012);
     addPlasticRun();
     static const char* const displacement[] = {"Displacement Z", "Rotation X", "Rotation Y", "Displacement Norm", nullptr};
-    addVectorGroup(1, displacement, kXYZN, true);
+    addVectorGroup(kResultItemDisplacement, displacement, kXYZN, true);
     static const char* const velocity[] = {"Velocity X", "Velocity Y", "Velocity Z", "Velocity Norm", nullptr};
-    addVectorGroup(12, velocity, kXYZN, false);
+    addVectorGroup(kResultItemVelocity, velocity, kXYZN, false);
     static const char* const acceleration[] = {"Acceleration X", "Acceleration Y", "Acceleration Z", "Acceleration Norm", nullptr};
-    addVectorGroup(13, acceleration, kXYZN, false);
+    addVectorGroup(kResultItemAcceleration, acceleration, kXYZN, false);
     addEnergyError();
 }
 
 // Shell models, and the shell elements of 3-D solid models.
 static void buildShellList()
 {
-    if (has(2)) {
+    if (has(kResultItemStress)) {
         groupBreak();
-        add("Membrane Stress X", 2, 0);
-        add("Membrane Stress Y", 2, 1);
-        add("Membrane Stress XY", 2, 2);
-        add(gMembraneStressAsForce ? "Transverse Shear Force Sx" : "Membrane Stress YZ", 2, 3);
-        add(gMembraneStressAsForce ? "Transverse Shear Force Sy" : "Membrane Stress ZX", 2, 4);
-        add(gBendingMomentAsStress ? "Bending Stress X" : "Bending Moment X", 2, 5);
-        add(gBendingMomentAsStress ? "Bending Stress Y" : "Bending Moment Y", 2, 6);
-        add(gBendingMomentAsStress ? "Bending Stress XY" : "Bending Moment XY", 2, 7);
+        add("Membrane Stress X", kResultItemStress, 0);
+        add("Membrane Stress Y", kResultItemStress, 1);
+        add("Membrane Stress XY", kResultItemStress, 2);
+        add(gMembraneStressAsForce ? "Transverse Shear Force Sx" : "Membrane Stress YZ", kResultItemStress, 3);
+        add(gMembraneStressAsForce ? "Transverse Shear Force Sy" : "Membrane Stress ZX", kResultItemStress, 4);
+        add(gBendingMomentAsStress ? "Bending Stress X" : "Bending Moment X", kResultItemStress, 5);
+        add(gBendingMomentAsStress ? "Bending Stress Y" : "Bending Moment Y", kResultItemStress, 6);
+        add(gBendingMomentAsStress ? "Bending Stress XY" : "Bending Moment XY", kResultItemStress, 7);
     }
     static const char* const skin[] = {"Skin Stress X", "Skin Stress Y", "Skin Stress XY", nullptr};
-    addGroup(17, true, skin, k012);
+    addGroup(kResultItemSkinStress, true, skin, k012);
     static const char* const strains[] = {"Membrane Strain X", "Membrane Strain Y", "Membrane Strain XY", "Membrane Strain YZ",
                                           "Membrane Strain ZX", "Curvature X", "Curvature Y", "Curvature XY", nullptr};
     static const int16_t k0_7[] = {0, 1, 2, 3, 4, 5, 6, 7};
-    addGroup(3, true, strains, k0_7);
+    addGroup(kResultItemStrain, true, strains, k0_7);
     static const char* const skinStrains[] = {"Skin Strain X", "Skin Strain Y", "Skin Strain XY", nullptr};
-    addGroup(18, true, skinStrains, k012);
+    addGroup(kResultItemSkinStrain, true, skinStrains, k012);
     static const int16_t k01345[] = {0, 1, 3, 4, 5};
     static const char* const principal[] = {"Princ Stress 1", "Princ Stress 2", "Princ Moment 1", "Princ Moment 2", "Max Shear Stress", nullptr};
-    addGroup(4, true, principal, k01345);
+    addGroup(kResultItemPrincipalStress, true, principal, k01345);
     static const char* const principalStrain[] = {"Princ Strain 1", "Princ Strain 2", "Princ Curvature 1", "Princ Curvature 2",
                                                   "Max Shear Strain", nullptr};
-    addGroup(5, true, principalStrain, k01345);
+    addGroup(kResultItemPrincipalStrain, true, principalStrain, k01345);
     addPlasticRun();
     static const int16_t kShellCodes[] = {0, 1, 2, 3, 4, kQuantityNorm};
     static const char* const displacement[] = {"Displacement X", "Displacement Y", "Displacement Z", "Rotation X", "Rotation Y",
                                                "Displacement Norm", nullptr};
-    addVectorGroup(1, displacement, kShellCodes, true);
+    addVectorGroup(kResultItemDisplacement, displacement, kShellCodes, true);
     static const char* const velocity[] = {"Velocity X", "Velocity Y", "Velocity Z", "Angular Veloc. X", "Angular Veloc. Y",
                                            "Velocity Norm", nullptr};
-    addVectorGroup(12, velocity, kShellCodes, false);
+    addVectorGroup(kResultItemVelocity, velocity, kShellCodes, false);
     static const char* const acceleration[] = {"Acceleration X", "Acceleration Y", "Acceleration Z", "Angular Acceler. X",
                                                "Angular Acceler. Y", "Acceleration Norm", nullptr};
-    addVectorGroup(13, acceleration, kShellCodes, false);
+    addVectorGroup(kResultItemAcceleration, acceleration, kShellCodes, false);
     addEnergyError();
 }
 
@@ -330,29 +330,29 @@ static void buildSolidList()
 {
     static const char* const stresses[] = {"Normal Stress X", "Normal Stress Y", "Normal Stress Z", "Shear Stress XY",
                                            "Shear Stress YZ", "Shear Stress ZX", nullptr};
-    addGroup(2, false, stresses, k0_5);
-    if (has(26) && showsTotalStresses()) {
+    addGroup(kResultItemStress, false, stresses, k0_5);
+    if (has(kResultItemTotalStress) && showsTotalStresses()) {
         static const char* const labels[] = {"Normal Stress X(Total)", "Normal Stress Y(Total)", "Normal Stress Z(Total)", nullptr};
-        addComponents(26, labels, k012);
+        addComponents(kResultItemTotalStress, labels, k012);
     }
     static const char* const strains[] = {"Normal Strain X", "Normal Strain Y", "Normal Strain Z", "Shear Strain XY",
                                           "Shear Strain YZ", "Shear Strain ZX", nullptr};
-    addGroup(3, true, strains, k0_5);
+    addGroup(kResultItemStrain, true, strains, k0_5);
     static const char* const principal[] = {"Princ Stress 1", "Princ Stress 2", "Princ Stress 3", "Max Shear Stress", nullptr};
-    addGroup(4, true, principal, k0_5);
-    if (has(27) && showsTotalStresses()) {
+    addGroup(kResultItemPrincipalStress, true, principal, k0_5);
+    if (has(kResultItemTotalPrincipal) && showsTotalStresses()) {
         static const char* const labels[] = {"Princ Stress 1(Total)", "Princ Stress 2(Total)", "Princ Stress 3(Total)", nullptr};
-        addComponents(27, labels, k012);
+        addComponents(kResultItemTotalPrincipal, labels, k012);
     }
     static const char* const principalStrain[] = {"Princ Strain 1", "Princ Strain 2", "Princ Strain 3", "Max Shear Strain", nullptr};
-    addGroup(5, true, principalStrain, k0_5);
+    addGroup(kResultItemPrincipalStrain, true, principalStrain, k0_5);
     addPlasticRun();
     static const char* const displacement[] = {"Displacement X", "Displacement Y", "Displacement Z", "Displacement Norm", nullptr};
-    addVectorGroup(1, displacement, kXYZN, true);
+    addVectorGroup(kResultItemDisplacement, displacement, kXYZN, true);
     static const char* const velocity[] = {"Velocity X", "Velocity Y", "Velocity Z", "Velocity Norm", nullptr};
-    addVectorGroup(12, velocity, kXYZN, false);
+    addVectorGroup(kResultItemVelocity, velocity, kXYZN, false);
     static const char* const acceleration[] = {"Acceleration X", "Acceleration Y", "Acceleration Z", "Acceleration Norm", nullptr};
-    addVectorGroup(13, acceleration, kXYZN, false);
+    addVectorGroup(kResultItemAcceleration, acceleration, kXYZN, false);
     addEnergyError();
     addPorePressure();
     addCamClayState();
@@ -361,33 +361,33 @@ static void buildSolidList()
 // Truss and frame models.
 static void buildLineElementList(int16_t type)
 {
-    if (type == 6 || type == 7) {
-        if (has(2))
-            add("Axial Force", 2, 0);
-        if (has(0))
-            add("Reaction", 0, 0);
-        if (has(1)) {
-            add("Displacement", 1, 0, 0);
+    if (type == kAnalysisTruss2d || type == kAnalysisTruss3d) {
+        if (has(kResultItemStress))
+            add("Axial Force", kResultItemStress, 0);
+        if (has(kResultItemReaction))
+            add("Reaction", kResultItemReaction, 0);
+        if (has(kResultItemDisplacement)) {
+            add("Displacement", kResultItemDisplacement, 0, 0);
             addDisplacementIncrement();
         }
         return;
     }
-    if (type == 9) {
+    if (type == kAnalysisFrame3d) {
         static const char* const forces[] = {"Axial Force", "Shear Y", "Shear Z", "Torsional Moment", "Bending Moment Z",
                                              "Bending Moment Y", nullptr};
-        addGroup(2, false, forces, k0_5);
+        addGroup(kResultItemStress, false, forces, k0_5);
     } else {
         static const char* const forces[] = {"Axial Force", "Shear Force", "Bending Moment", nullptr};
-        addGroup(2, false, forces, k012);
+        addGroup(kResultItemStress, false, forces, k012);
     }
-    if (has(0)) {
+    if (has(kResultItemReaction)) {
         groupBreak();
-        add("Reaction", 0, 0);
+        add("Reaction", kResultItemReaction, 0);
     }
-    if (has(1)) {
-        if (!has(0))
+    if (has(kResultItemDisplacement)) {
+        if (!has(kResultItemReaction))
             groupBreak();
-        add("Displacement", 1, 0, 0);
+        add("Displacement", kResultItemDisplacement, 0, 0);
         addDisplacementIncrement();
     }
 }
@@ -397,84 +397,84 @@ static void addDirections(int16_t item, const char* x, const char* y, const char
 {
     add(x, item, 0);
     add(y, item, 1);
-    if (gGeometricKind == 3)
+    if (gGeometricKind == kGeometricKindVolume)
         add(z, item, 2);
 }
 
 // Heat conduction models.
 static void buildHeatList()
 {
-    if (has(51)) {
+    if (has(kResultItemFieldValue)) {
         groupBreak();
-        add("Temperature", 51, 0, 0);
+        add("Temperature", kResultItemFieldValue, 0, 0);
     }
-    if (has(53)) {
+    if (has(kResultItemGradientNorm)) {
         groupBreak();
-        add("Gradient Norm", 53, 0);
+        add("Gradient Norm", kResultItemGradientNorm, 0);
     }
-    if (has(52)) {
-        if (!has(53))
+    if (has(kResultItemGradient)) {
+        if (!has(kResultItemGradientNorm))
             groupBreak();
-        addDirections(52, "Gradient in X Dir", "Gradient in Y Dir", "Gradient in Z Dir");
+        addDirections(kResultItemGradient, "Gradient in X Dir", "Gradient in Y Dir", "Gradient in Z Dir");
     }
-    if (has(55)) {
+    if (has(kResultItemFluxNorm)) {
         groupBreak();
-        add("Heat Flux Norm", 55, 0);
+        add("Heat Flux Norm", kResultItemFluxNorm, 0);
     }
-    if (has(54)) {
-        if (!has(55))
+    if (has(kResultItemFlux)) {
+        if (!has(kResultItemFluxNorm))
             groupBreak();
-        addDirections(54, "Flux in X Dir", "Flux in Y Dir", "Flux in Z Dir");
+        addDirections(kResultItemFlux, "Flux in X Dir", "Flux in Y Dir", "Flux in Z Dir");
     }
 }
 
 // Seepage models.
 static void buildSeepageList()
 {
-    if (has(51))
-        add("Hydraulic Head", 51, 0, 0);
-    if (has(52)) {
+    if (has(kResultItemFieldValue))
+        add("Hydraulic Head", kResultItemFieldValue, 0, 0);
+    if (has(kResultItemGradient)) {
         groupBreak();
-        addDirections(52, "Gradient in X Dir", "Gradient in Y Dir", "Gradient in Z Dir");
+        addDirections(kResultItemGradient, "Gradient in X Dir", "Gradient in Y Dir", "Gradient in Z Dir");
     }
-    if (has(53)) {
-        if (!has(52))
+    if (has(kResultItemGradientNorm)) {
+        if (!has(kResultItemGradient))
             groupBreak();
-        add("Gradient Norm", 53, 0);
+        add("Gradient Norm", kResultItemGradientNorm, 0);
     }
-    if (has(54)) {
+    if (has(kResultItemFlux)) {
         groupBreak();
-        addDirections(54, "Velocity in X Dir", "Velocity in Y Dir", "Velocity in Z Dir");
+        addDirections(kResultItemFlux, "Velocity in X Dir", "Velocity in Y Dir", "Velocity in Z Dir");
     }
-    if (has(55)) {
-        if (!has(54))
+    if (has(kResultItemFluxNorm)) {
+        if (!has(kResultItemFlux))
             groupBreak();
-        add("Velocity Norm", 55, 0);
+        add("Velocity Norm", kResultItemFluxNorm, 0);
     }
-    if (has(77)) {
+    if (has(kResultItemElementPorePressure)) {
         groupBreak();
-        add("Pore Pressure", 77, 0);
+        add("Pore Pressure", kResultItemElementPorePressure, 0);
     }
-    if (has(81)) {
+    if (has(kResultItemSettlement)) {
         groupBreak();
-        add("Settlement", 81, 0, 0);
+        add("Settlement", kResultItemSettlement, 0, 0);
     }
 }
 
 // Fluid flow models (types 51 plane and 52 volume).
 static void buildFluidList(int16_t type)
 {
-    if (has(1)) {
+    if (has(kResultItemDisplacement)) {
         groupBreak();
-        add("Velocity in X Dir", 1, 0, 0);
-        add("Velocity in Y Dir", 1, 0, 1);
-        if (type == 52)
-            add("Velocity in Z Dir", 1, 0, 2);
-        add("Velocity Norm", 1, 0, kQuantityNorm);
+        add("Velocity in X Dir", kResultItemDisplacement, 0, 0);
+        add("Velocity in Y Dir", kResultItemDisplacement, 0, 1);
+        if (type == kAnalysisFluidVolume)
+            add("Velocity in Z Dir", kResultItemDisplacement, 0, 2);
+        add("Velocity Norm", kResultItemDisplacement, 0, kQuantityNorm);
     }
-    if (has(4)) {
+    if (has(kResultItemPrincipalStress)) {
         groupBreak();
-        add("Fluid Pressure", 4, 0, kQuantityFluidPressure);
+        add("Fluid Pressure", kResultItemPrincipalStress, 0, kQuantityFluidPressure);
     }
 }
 
@@ -484,14 +484,17 @@ void buildResultItemList(bool fromStoredData)
     sFromStored = fromStoredData;
     int16_t type = catalogueAnalysisType();
     switch (type) {
-    case 0: case 1: case 2: buildPlaneList(type); break;
-    case 3: buildPlateList(); break;
-    case 4: buildShellList(); break;
-    case 5: buildSolidList(); break;
-    case 6: case 7: case 8: case 9: case 22: buildLineElementList(type); break;
-    case 10: case 11: case 12: buildHeatList(); break;
-    case 13: case 14: case 15: buildSeepageList(); break;
-    case 51: case 52: buildFluidList(type); break;
+    case kAnalysisPlaneStress: case kAnalysisPlaneStrain: case kAnalysisAxisymmetric: buildPlaneList(type); break;
+    case kAnalysisPlateBending: buildPlateList(); break;
+    case kAnalysisShell: buildShellList(); break;
+    case kAnalysisSolid: buildSolidList(); break;
+    case kAnalysisTruss2d: case kAnalysisTruss3d: case kAnalysisFrame2d: case kAnalysisFrame3d:
+    case kAnalysisAxisymmetricShell: buildLineElementList(type); break;
+    case kAnalysisHeatPlane: case kAnalysisHeatAxisymmetric: case kAnalysisHeatVolume:
+        buildHeatList(); break;
+    case kAnalysisSeepagePlane: case kAnalysisSeepageAxisymmetric: case kAnalysisSeepageVolume:
+        buildSeepageList(); break;
+    case kAnalysisFluidPlane: case kAnalysisFluidVolume: buildFluidList(type); break;
     default: break;
     }
 }
@@ -510,70 +513,71 @@ void buildVectorItemList(bool fromStoredData)
     sFromStored = fromStoredData;
     int16_t type = catalogueAnalysisType();
     switch (type) {
-    case 0: case 1: case 2: {
+    case kAnalysisPlaneStress: case kAnalysisPlaneStrain: case kAnalysisAxisymmetric: {
         static const char* const displacement[] = {"Displacement X", "Displacement Y", "Displacement Norm", nullptr};
-        addVectorGroup(1, displacement, kXYN, true);
+        addVectorGroup(kResultItemDisplacement, displacement, kXYN, true);
         static const int16_t components[] = {0, 1, -1};
         static const char* const stress[] = {"Pri Stress Dir 1", "Pri Stress Dir 2", "Pri Stress Dir", nullptr};
         static const char* const strain[] = {"Pri Strain Dir 1", "Pri Strain Dir 2", "Pri Strain Dir", nullptr};
-        addDirectionGroup(6, stress, components);
-        addDirectionGroup(7, strain, components);
+        addDirectionGroup(kResultItemStressDirection, stress, components);
+        addDirectionGroup(kResultItemStrainDirection, strain, components);
         break;
     }
-    case 3: {
+    case kAnalysisPlateBending: {
         static const char* const displacement[] = {"Displacement Z", "Rotation X", "Rotation Y", "Displacement Norm", nullptr};
-        addVectorGroup(1, displacement, kXYZN, true);
+        addVectorGroup(kResultItemDisplacement, displacement, kXYZN, true);
         static const char* const moment[] = {"Princ Moment Axis 1", "Princ Moment Axis 2", nullptr};
         static const char* const curvature[] = {"Princ Curvat Axis 1", "Princ Curvat Axis 2", nullptr};
-        addDirectionGroup(6, moment, k012);
-        addDirectionGroup(7, curvature, k012);
+        addDirectionGroup(kResultItemStressDirection, moment, k012);
+        addDirectionGroup(kResultItemStrainDirection, curvature, k012);
         break;
     }
-    case 4: {
+    case kAnalysisShell: {
         static const int16_t codes[] = {0, 1, 2, 3, 4, kQuantityNorm};
         static const char* const displacement[] = {"Displacement X", "Displacement Y", "Displacement Z", "Rotation X",
                                                    "Rotation Y", "Displacement Norm", nullptr};
-        addVectorGroup(1, displacement, codes, true);
+        addVectorGroup(kResultItemDisplacement, displacement, codes, true);
         static const int16_t stressComponents[] = {0, 1, -1, 3, 4};
         static const char* const stress[] = {"Pri Stress Dir 1", "Pri Stress Dir 2", "Pri Stress Dir", "Princ Moment Axis 1",
                                              "Princ Moment Axis 2", nullptr};
         static const int16_t strainComponents[] = {0, 1, -1, 4, 5};
         static const char* const strain[] = {"Pri Strain Dir 1", "Pri Strain Dir 2", "Pri Strain Dir", "Princ Curvat Axis 1",
                                              "Princ Curvat Axis 2", nullptr};
-        addDirectionGroup(6, stress, stressComponents);
-        addDirectionGroup(7, strain, strainComponents);
+        addDirectionGroup(kResultItemStressDirection, stress, stressComponents);
+        addDirectionGroup(kResultItemStrainDirection, strain, strainComponents);
         break;
     }
-    case 5: {
+    case kAnalysisSolid: {
         static const char* const displacement[] = {"Displacement X", "Displacement Y", "Displacement Z", "Displacement Norm", nullptr};
-        addVectorGroup(1, displacement, kXYZN, true);
+        addVectorGroup(kResultItemDisplacement, displacement, kXYZN, true);
         static const int16_t components[] = {0, 1, 2, -1};
         static const char* const stress[] = {"Pri Stress Dir 1", "Pri Stress Dir 2", "Pri Stress Dir 3", "Pri Stress Dir", nullptr};
         static const char* const strain[] = {"Pri Strain Dir 1", "Pri Strain Dir 2", "Pri Strain Dir 3", "Pri Strain Dir", nullptr};
-        addDirectionGroup(6, stress, components);
-        addDirectionGroup(7, strain, components);
+        addDirectionGroup(kResultItemStressDirection, stress, components);
+        addDirectionGroup(kResultItemStrainDirection, strain, components);
         break;
     }
-    case 10: case 11: case 13: case 14: case 21: {
+    case kAnalysisHeatPlane: case kAnalysisHeatAxisymmetric: case kAnalysisSeepagePlane:
+    case kAnalysisSeepageAxisymmetric: case kAnalysisHeatLine: {
         static const int16_t components[] = {0, 1, -1};
         static const char* const flux[] = {"Flux in X Dir", "Flux in Y Dir", "Flow Direction", nullptr};
-        addDirectionGroup(54, flux, components);
+        addDirectionGroup(kResultItemFlux, flux, components);
         break;
     }
-    case 12: case 15: {
+    case kAnalysisHeatVolume: case kAnalysisSeepageVolume: {
         static const int16_t components[] = {0, 1, 2, -1};
         static const char* const flux[] = {"Flux in X Dir", "Flux in Y Dir", "Flux in Z Dir", "Flow Direction", nullptr};
-        addDirectionGroup(54, flux, components);
+        addDirectionGroup(kResultItemFlux, flux, components);
         break;
     }
-    case 51: {
+    case kAnalysisFluidPlane: {
         static const char* const velocity[] = {"Velocity in X Dir", "Velocity in Y Dir", "Velocity Norm", nullptr};
-        addVectorGroup(1, velocity, kXYN, false);
+        addVectorGroup(kResultItemDisplacement, velocity, kXYN, false);
         break;
     }
-    case 52: {
+    case kAnalysisFluidVolume: {
         static const char* const velocity[] = {"Velocity in X Dir", "Velocity in Y Dir", "Velocity in Z Dir", "Velocity Norm", nullptr};
-        addVectorGroup(1, velocity, kXYZN, false);
+        addVectorGroup(kResultItemDisplacement, velocity, kXYZN, false);
         break;
     }
     default:
@@ -596,7 +600,7 @@ void classifyPlateResultItem(const char* label, int16_t* family, int16_t* compon
 {
     gBendingStressConversion = 0;
     gMembraneForceConversion = 0;
-    if (!label || !(gAnalysisType == 3 || gAnalysisType == 4 || gResultElementKind == kResultElementsShell))
+    if (!label || !(gAnalysisType == kAnalysisPlateBending || gAnalysisType == kAnalysisShell || gResultElementKind == kResultElementsShell))
         return;
     static const char* const bendingStress[] = {"Bending Stress X", "Bending Stress Y", "Bending Stress XY", nullptr};
     if (gBendingMomentAsStress && isOneOf(label, bendingStress)) {
@@ -609,10 +613,10 @@ void classifyPlateResultItem(const char* label, int16_t* family, int16_t* compon
     if (isOneOf(label, membraneForce)) {
         gMembraneForceConversion = 1;
     } else if (std::strcmp(label, "Transverse Shear Force Sx") == 0) {
-        *family = 39;
+        *family = kResultItemTransverseShear;
         *component = 0;
     } else if (std::strcmp(label, "Transverse Shear Force Sy") == 0) {
-        *family = 39;
+        *family = kResultItemTransverseShear;
         *component = 1;
     }
 }

@@ -1,8 +1,8 @@
 // The sketch-active test of the freeform section editor. Called by the palette, the
 // coordinate panel, the palette commands and the redraw steps.
-#include "post/section_sketch_state.h"
+#include "post/result_views.h"
 
-#include "post/result_window_handles.h"
+#include "shell/shell.h"
 #include "view/view_redraw.h"
 
 bool isSectionSketchActive()

@@ -1,7 +1,7 @@
 // Raising the panel of the first panel slot: refreshed and brought to the front.
-#include "post/tool_panel_raise.h"
+#include "post/input_panels.h"
 
-#include "shell/panel_windows.h"
+#include "shell/windows.h"
 
 uint8_t gToolPanelRaised = 0; // nothing raised at start-up
 

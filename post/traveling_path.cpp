@@ -1,6 +1,6 @@
 // Sizing and dropping the traveling-load path. The arrays are owned here and always
 // have the same length; an element freed from the model must not stay on the path.
-#include "post/traveling_path.h"
+#include "post/result_views.h"
 
 #include "core/memory.h"
 

@@ -9,6 +9,7 @@ anything.
     scripts/check-folders.py            # prints every fault; exit 1 when there is one
     scripts/check-folders.py --summary  # the faults counted by folder and by pair
     scripts/check-folders.py --used F   # the headers of folder F other folders include
+    scripts/check-folders.py --root DIR # checks the tree under DIR instead of this one
 """
 import os
 import re
@@ -39,32 +40,49 @@ ORDER = [
 # folder not listed here offers none. platform/ offers every header but its *_internal.h.
 PUBLIC = {
     "core": [
+        "records.h", "tables.h", "memory.h", "objects.h", "vector_math.h", "defaults.h",
+        "services.h", "edit_modes.h", "view_codes.h",
     ],
     "model": [
+        "sets.h", "curves.h", "mesh_objects.h", "regions.h", "analysis_settings.h",
+        "result_state.h", "destroyed_elements.h", "diagram_display_options.h",
     ],
     "shell": [
+        "shell.h", "drawing_port.h", "windows.h", "menus.h", "file_services.h",
     ],
     "view": [
+        "view_redraw.h", "projection.h", "view_state.h", "drawing_primitives.h", "gl_picture.h",
+        "view_menu.h",
     ],
     "interaction": [
+        "edit_mode.h", "selection_state.h", "curve_chains.h",
     ],
     "files": [
+        "model_file.h", "result_file.h", "file_kinds.h", "buffered_stream.h", "work_file.h",
     ],
     "geometry": [
+        "grid.h", "drawing_modes.h", "curve_commands.h",
     ],
     "mesh": [
+        "mesh_menu.h", "mesh_carving.h", "remesh_settings.h", "region_meshing.h",
+        "mesh_command_state.h",
     ],
     "attributes": [
+        "project_setup.h", "analysis_state.h", "property_assignment.h", "attribute_panels.h",
+        "interface_volumes.h",
     ],
     "solver": [
+        "result_invalidation.h", "memory_log.h", "material_usage_flags.h",
     ],
     "post": [
+        "result_views.h", "input_panels.h",
     ],
     "exchange": [
     ],
     "education": [
     ],
     "greenhouse": [
+        "virtual_trackball_option.h",
     ],
     "app": [
     ],
@@ -123,6 +141,8 @@ def used_headers(root, wanted):
 
 def main(argv):
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    if len(argv) > 2 and argv[1] == "--root":
+        root, argv = argv[2], argv[:1] + argv[3:]
     if len(argv) > 2 and argv[1] == "--used":
         used_headers(root, argv[2])
         return 0

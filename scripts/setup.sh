@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make ccache pkg-config lld
+  cmake g++ make ccache pkg-config lld python3
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev
   libgl-dev libglu1-mesa-dev libosmesa6-dev

@@ -4,11 +4,10 @@
 // operation (the wait cursor).
 #include "shell/cursors.h"
 
-#include "attributes/attribute_panel_handles.h"
-#include "interaction/edit_mode.h"
 #include "platform/input.h"
 #include "platform/resource.h"
 #include "shell/panel_windows.h"
+#include "shell/window_handles.h"
 
 // ============================== Globals ==============================
 int gCursorSet[kCursorCount] = {}; // loaded by loadCursorSet; shared shapes, never destroyed
@@ -93,11 +92,6 @@ void setYieldSurfRightDownCursor() { setCursorById(kCursorIdYieldSurfRightDown);
 void setYieldSurfLeftDownCursor() { setCursorById(kCursorIdYieldSurfLeftDown); }
 void setYieldSurfPointDownCursor() { setCursorById(kCursorIdYieldSurfPointDown); }
 void setYieldSurfPointUpCursor() { setCursorById(kCursorIdYieldSurfPointUp); }
-
-void setContourMarkCursor()
-{
-    setCursorById(gCursorOnContour ? kCursorIdYieldSurfRight : kCursorIdArrow);
-}
 
 void setAssignPickCursor()
 {

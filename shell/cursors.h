@@ -49,9 +49,6 @@ void setYieldSurfRightDownCursor();
 void setYieldSurfLeftDownCursor();
 void setYieldSurfPointDownCursor();
 void setYieldSurfPointUpCursor();
-// "YieldSurfRight" while the mouse is over a contour line in the contour-marking mode,
-// else the arrow.
-void setContourMarkCursor();
 // "EyeDropper" when the open tool panel is an attribute assignment panel; else nothing.
 void setAssignPickCursor();
 // "Bucket" when it is one of those panels or the dynamic motion panel; else nothing.

@@ -3,8 +3,8 @@
 // gets the same colour and width on either path. Called by the drawing subsystems.
 #include "shell/drawing_port.h"
 
-#include "view/drawing_pens.h"
-#include "view/screen_preferences.h"
+#include "shell/drawing_pens.h"
+#include "shell/screen_preferences.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // hidden-line and shading code reads back. Called by the software renderers.
 #include "shell/drawing_port.h"
 
-#include "view/colour_maps.h"
-#include "view/drawing_pens.h"
+#include "core/services.h"
+#include "shell/drawing_pens.h"
 
 namespace {
 
@@ -83,9 +83,7 @@ void setPortPixelByValue(int16_t x, int16_t y, double level, double tint, int16_
 {
     if (!isInsideDrawRect(x, y))
         return;
-    ShadeColour colour = {0, 0, 0, 0};
-    faceColourForCode(colourCode, level, tint, option, kind, &colour);
-    platSetPixel(gPortDC, x, y, platRgb(colour.red, colour.green, colour.blue));
+    platSetPixel(gPortDC, x, y, shadedFaceColour(colourCode, level, tint, option, kind));
 }
 
 void erasePortPixel(int16_t x, int16_t y)

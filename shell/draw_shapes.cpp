@@ -2,7 +2,7 @@
 // rectangle helpers of the single-port toolbox. Called by every drawing subsystem.
 #include "shell/drawing_port.h"
 
-#include "view/drawing_pens.h"
+#include "shell/drawing_pens.h"
 
 // ---- Lines ----------------------------------------------------------------------------------
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "view/view_state.h"
+#include "core/services.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ void drawPortTextScaled(int16_t x, int16_t y, const char* text)
     int32_t px = x;
     int32_t py = y - kTextRaise;
     if (gDrawTarget == kDrawTargetPrinter) {
-        px = (int32_t)(px * gPrinterScale);
-        py = (int32_t)(py * gPrinterScale);
+        px = (int32_t)(px * printerScale());
+        py = (int32_t)(py * printerScale());
     }
     drawTransparent(px, py, text, textLength16(text));
 }

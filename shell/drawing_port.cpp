@@ -8,15 +8,11 @@
 // drawing routines draw on the printer or through OpenGL.
 #include "shell/drawing_port.h"
 
-#include "education/education_window_handles.h"
-#include "greenhouse/greenhouse_window_handles.h"
-#include "interaction/object_list_view_state.h"
+#include "core/services.h"
 #include "platform/input.h"
 #include "platform/window.h"
 #include "platform/window_dc.h"
-#include "post/result_window_handles.h"
-#include "view/gl_state.h"
-#include "view/view_redraw.h"
+#include "shell/window_handles.h"
 
 namespace {
 
@@ -26,7 +22,7 @@ GdiHandle gSavedClipAlt = 0; // the same for the Alt pair
 // True while the window brackets must stand still.
 bool areBracketsHeld()
 {
-    return gDrawTarget == kDrawTargetPrinter || gOpenGlView;
+    return gDrawTarget == kDrawTargetPrinter || isOpenGlFrameOpen();
 }
 
 // The common opening of the brackets; `whiteAlways` paints kind 1 white also on the
@@ -40,7 +36,7 @@ void openBracket(WindowHandle window, int16_t kind, GdiHandle* savedClip, bool w
     gDrawRect = getWindowDrawArea(window);
     clipPortToRect(gDrawRect);
     if (kind == kBracketClear) {
-        if (window == gMainViewWindow && !whiteAlways)
+        if (window == mainViewWindow() && !whiteAlways)
             clearPortRectToBackground(gDrawRect);
         else
             whitenPortRect(gDrawRect);

@@ -3,6 +3,9 @@
 // setters, the clip, the pen mix, the pen selectors that keep the GDI pen and the colour
 // index and line width of the OpenGL path in step, and the line, rectangle, polygon,
 // ellipse, text and pixel primitives. Called by every drawing subsystem and the shell.
+// The shell's public drawing header: the pens and colour slots, the offscreen buffers, the
+// fonts, the masked pictures and the cursors come with it (their own headers stay inside
+// the shell).
 #pragma once
 
 #include <cstdint>
@@ -23,7 +26,7 @@ const int16_t kBracketPlain = 0; // open the port and clip it, nothing more
 const int16_t kBracketClear = 1; // also clear the draw area
 const int16_t kBracketXor = 2;   // also set the XOR pen mix (rubber bands)
 
-// ---- Port state (shell/drawing_port_globals.cpp) ---------------------------------------
+// ---- Port state (shell/shell_globals.cpp) ----------------------------------------------
 extern DcHandle gPortDC;            // the current drawing port; every primitive draws on it
 extern WindowHandle gPortWindow;    // window whose context a window setter made the port last
 extern PlatRect gDrawRect;          // draw area of the current window port (client pixels)
@@ -199,3 +202,12 @@ void selectGreyPenByBackground();     // 3-pixel grey 223 on white, 1-pixel grey
 
 // True when the view background setting is white (foreground black).
 bool isWhiteBackground();
+
+// ---- The rest of the shell's drawing services ---------------------------------------------
+
+#include "shell/cursors.h"
+#include "shell/drawing_pens.h"
+#include "shell/fonts.h"
+#include "shell/masked_pictures.h"
+#include "shell/offscreen_buffers.h"
+#include "shell/slot_pens.h"

@@ -1,7 +1,6 @@
-// The edition code's predicates: which module of the program is running, and the
-// adjustment of a model read into the module. Called everywhere behaviour differs by module
-// and by the model reader; the predicates never change the code.
-#include "attributes/stages.h"
+// The edition code's predicates: which module of the program is running. Called
+// everywhere behaviour differs by module; the predicates never change the code.
+#include "core/defaults.h"
 #include "shell/shell.h"
 
 // Sets the code to the general module.
@@ -18,13 +17,3 @@ bool isGeotechnicalEdition() { return gEditionCode == kEditionGeotechnical; }
 bool isPreAndPostEdition() { return gEditionCode == kEditionProcessorOnly; }
 bool isGreenhouseEdition() { return gEditionCode == kEditionGreenhouse; }
 bool isUnsetEdition() { return gEditionCode == kEditionUnset; }
-
-// The unsaturated-flow module has no construction stages: a model read into it drops
-// them. The other modules keep what the file held.
-void applyEditionAfterModelRead()
-{
-    if (isUnsaturatedFlowEdition()) {
-        gMultiStageOn = 0;
-        gStageCount = 0;
-    }
-}

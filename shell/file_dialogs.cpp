@@ -6,13 +6,13 @@
 
 #include <cstring>
 
-#include "attributes/stages.h"
-#include "files/open_by_record.h"
-#include "platform/files.h"
+#include "core/services.h"
+#include "core/defaults.h"
 #include "platform/common_dialogs.h"
 #include "platform/dialog.h"
+#include "platform/files.h"
+#include "shell/open_by_record.h"
 #include "shell/shell.h"
-#include "view/view_redraw.h"
 
 // ==== File kinds =============================================================================
 
@@ -137,7 +137,7 @@ static intptr_t runSaveOptionDialog(int32_t templateId)
 {
     for (const SaveOptionDialog& row : kSaveOptionDialogs)
         if (row.templateId == templateId && row.procedure)
-            return platDialogBox(templateId, gMainViewWindow, row.procedure, 0);
+            return platDialogBox(templateId, mainViewWindow(), row.procedure, 0);
     return 1;
 }
 

@@ -5,12 +5,12 @@
 #include "shell/file_specs.h"
 
 #include <cstring>
+#include <strings.h>
 
 #include "core/memory.h"
-#include "files/open_by_record.h"
 #include "platform/files.h"
+#include "shell/open_by_record.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 
 static const char kExchangeScratchName[] = "Vor1_nex"; // scratch name of exchangeFiles, in the current folder
 
@@ -177,4 +177,40 @@ void cutAtFirstDot(char* text)
     char* dot = std::strchr(text, '.');
     if (dot)
         *dot = '\0';
+}
+
+bool parseModelCommandLine(const char* commandLine, char* path, int capacity)
+{
+    if (!commandLine || !path || capacity <= 0)
+        return false;
+    int length = (int)std::strlen(commandLine);
+    if (length < 7)
+        return false;
+    const char* start = commandLine;
+    if (*start == '"') {
+        start++;
+        length--;
+    }
+    if (length > 0 && start[length - 1] == '"')
+        length--;
+    if (length <= 0 || length >= capacity)
+        return false;
+    bool dotFound = false;
+    for (int i = length - 1; i >= 0; i--) {
+        char c = start[i];
+        if (c == '\\' || c == '/' || c == ':')
+            break;
+        if (c != '.')
+            continue;
+        // The text after every dot of the file name must be the extension itself.
+        int extensionLength = length - (i + 1);
+        if (extensionLength != 3 || strncasecmp(start + i + 1, "vnx", 3) != 0)
+            return false;
+        dotFound = true;
+    }
+    if (!dotFound)
+        return false;
+    std::memcpy(path, start, (size_t)length);
+    path[length] = '\0';
+    return true;
 }

@@ -83,3 +83,8 @@ void releaseFileSpec(FileSpec* spec);
 
 // Ends the text at its first '.', if any.
 void cutAtFirstDot(char* text);
+
+// The name of the command-line document when the line names a model file of the module
+// (more than 6 characters, quotes dropped, the one extension "vnx" in any case, no other
+// dot in the file name); copies the path into `path` and returns true, else false.
+bool parseModelCommandLine(const char* commandLine, char* path, int capacity);

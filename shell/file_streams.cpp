@@ -5,7 +5,7 @@
 #include "shell/file_streams.h"
 
 #include "core/defaults.h"
-#include "files/buffered_stream.h"
+#include "core/services.h"
 #include "shell/byte_order.h"
 
 // ==== Stream operations ======================================================================
@@ -108,7 +108,7 @@ static bool readStreamElements(FileStream stream, void* out, uint32_t elementSiz
     if (count <= 0)
         return true;
     readStreamBytesInPieces(stream, out, (uint64_t)count * elementSize);
-    if (!gNativeByteOrder)
+    if (!isFileInMachineOrder())
         swapElementBytes(out, elementSize, count);
     return true;
 }
@@ -165,15 +165,15 @@ static void readModelElements(void* out, uint32_t elementSize, int64_t count)
 {
     if (count <= 0)
         return;
-    readBufferedChunked(out, count * (int64_t)elementSize);
-    if (!gNativeByteOrder)
+    readModelBytes(out, count * (int64_t)elementSize);
+    if (!isFileInMachineOrder())
         swapElementBytes(out, elementSize, count);
 }
 
 void readModelChars(FileStream, char* out, int64_t count)
 {
     if (count > 0)
-        readBufferedChunked(out, count);
+        readModelBytes(out, count);
 }
 
 void readModelShorts(FileStream, int16_t* out, int64_t count)

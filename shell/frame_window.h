@@ -1,7 +1,7 @@
-// The frame window: its procedure (creation-time set-up, fitting the model view, routing
-// of commands to the tool palette or the menu dispatcher, tool tips, the mouse wheel and
-// the end of the program) and the frame caption. Called by the window system, the
-// documents and every subsystem that renames the document.
+// The frame window's shared state (its fonts, the last popup menu and palette button, the
+// closing flag) and the frame caption. The procedure is app/frame_window.h; the globals
+// are defined in shell/shell_globals.cpp, the caption in shell/window_text.cpp. Called by
+// the documents and every subsystem that renames the document.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,5 @@ extern uint8_t gClosingProgram;      // set once the user confirmed ending the p
 
 const int kFrameCaptionCapacity = 256; // caption buffer: prefix and text hold at most 255 characters
 
-// The frame window's procedure.
-intptr_t frameWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam,
-                         intptr_t lParam);
 // Sets the frame caption to gTitlePrefix followed by the text (cut to fit 255 characters).
 void setFrameTitle(const char* text);

@@ -1,10 +1,7 @@
-// The hover pick of the model view: the object of the current selection mode under the
-// cursor is highlighted, its number shown in the palette field and its information panel
-// filled. Called by the cursor-shape update.
-//
-// Design notes: what lies under the cursor is found by the picking services of the
-// selection subsystem; each installs its routine into the slot of its modes here. An
-// empty slot is reached and finds nothing.
+// The hover pick routines of the model view: what lies under the cursor is found by the
+// picking services of the selection subsystem; each installs its routine into the slot of
+// its modes here (shell/hover_pick_routines.cpp), and the hover pick (app/hover_picking.h)
+// runs them. An empty slot is reached and finds nothing.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +34,5 @@ typedef int32_t (*HoverPickRoutine)(PackedPoint point);
 // Installs the routine (null empties the slot); 1, or 0 for a slot out of range.
 int installHoverPickRoutine(int slot, HoverPickRoutine routine);
 
-// Picks under the screen point by the current edit mode. Returns 1 when an object is under
-// the cursor, 2 for a locked greenhouse member, 0 for none, -1 for the greenhouse modes
-// 81-83 when their pick fails. `skipDiagram` leaves the frame-diagram hover steps out.
-int16_t hoverPickUnderCursor(PackedPoint point, int skipDiagram);
+// Runs the routine of the slot at the screen point; 0 when the slot is empty.
+int32_t runHoverPickRoutine(int slot, PackedPoint point);

@@ -5,13 +5,10 @@
 // menu by its number.
 #include <cstring>
 
-#include "interaction/curve_division_menu.h"
+#include "core/services.h"
 #include "platform/menu.h"
-#include "shell/documents.h"
-#include "shell/menu_states.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 
 // ==== Globals =============================================================================
 
@@ -147,20 +144,6 @@ static void appendToBar(MenuHandle menu, const char* title)
         platAppendMenu(gMenuBar, kMfPopup, menu, title);
 }
 
-// The document close's routine that disables the model menus of the module.
-static bool disableModelMenusRoutine()
-{
-    enableModelMenus(0);
-    return true;
-}
-
-// The same for the greenhouse module's menus.
-static bool disableGreenhouseMenusRoutine()
-{
-    enableGreenhouseMenus(0);
-    return true;
-}
-
 // The frame menu bar of every module but the greenhouse one: File, Edit, View, Render,
 // Divide, Mesh, Assign, Solve, Postpro and Help. The Divide menu gets its items from the
 // division lists; the model menus start disabled (no document yet) and follow the
@@ -171,22 +154,22 @@ void buildMenuBar()
     buildMenusFromTables();
     clearMenuSlots();
 
-    gFileMenu = findMenuHandleByNumber(401);
-    gViewMenu = findMenuHandleByNumber(404);
-    gEditMenu = findMenuHandleByNumber(402);
-    gAssignMenu = findMenuHandleByNumber(isFluidEdition() ? 505 : 504);
-    gGraphicMenu = findMenuHandleByNumber(405);
-    gHelpMenu = findMenuHandleByNumber(isUnsaturatedFlowEdition() ? 926 : 920);
+    gFileMenu = findMenuHandleByNumber(kMenuFile);
+    gViewMenu = findMenuHandleByNumber(kMenuView);
+    gEditMenu = findMenuHandleByNumber(kMenuEdit);
+    gAssignMenu = findMenuHandleByNumber(isFluidEdition() ? kMenuAssignFluid : kMenuAssign);
+    gGraphicMenu = findMenuHandleByNumber(kMenuGraphic);
+    gHelpMenu = findMenuHandleByNumber(isUnsaturatedFlowEdition() ? kMenuHelpUnsaturatedFlow : kMenuHelp);
     for (int i = 0; i < 3; i++)
-        gPostprocessMenus[i] = findMenuHandleByNumber((int16_t)(610 + i));
+        gPostprocessMenus[i] = findMenuHandleByNumber((int16_t)(kMenuPostprocessFirst + i));
     gCurrentPostprocessMenu = gPostprocessMenus[0];
-    gPostprocessMenuNumber = 610;
+    gPostprocessMenuNumber = kMenuPostprocessFirst;
     for (int i = 0; i < 7; i++)
-        gDiagramMenus[i] = findMenuHandleByNumber((int16_t)(613 + i));
+        gDiagramMenus[i] = findMenuHandleByNumber((int16_t)(kMenuDiagramFirst + i));
     gDiagramMenuNumber = 0;
-    gDivideMenu = findMenuHandleByNumber(502);
-    gMeshMenu = findMenuHandleByNumber(503);
-    gSolveMenu = findMenuHandleByNumber(isGeotechnicalEdition() ? 899 : 800);
+    gDivideMenu = findMenuHandleByNumber(kMenuDivide);
+    gMeshMenu = findMenuHandleByNumber(kMenuMesh);
+    gSolveMenu = findMenuHandleByNumber(isGeotechnicalEdition() ? kMenuSolveGeotech : kMenuSolve);
     fillSubmenuSlots();
 
     appendToBar(gFileMenu, "File");
@@ -201,11 +184,7 @@ void buildMenuBar()
     appendToBar(gHelpMenu, "Help");
     if (gFrameWindow != kNoWindow)
         platSetMenu(gFrameWindow, gMenuBar);
-    setDivisionDefaults();
-    buildDivideMenu();
-    setDocumentRoutine(kDisableModelMenus, disableModelMenusRoutine);
-    refreshMenusForModule();
-    enableModelMenus(0);
+    armMenuBar(false);
 }
 
 // The greenhouse module's bar: File, View, Graphic, Solve, Diagram, 3D Data and Help, in
@@ -255,8 +234,7 @@ void buildGreenhouseMenuBar()
     if (gFrameWindow != kNoWindow)
         platSetMenu(gFrameWindow, gMenuBar);
     enableMenuItemAt(gGraphicMenu, 22);
-    setDocumentRoutine(kDisableGreenhouseMenus, disableGreenhouseMenusRoutine);
-    enableGreenhouseMenus(0);
+    armMenuBar(true);
 }
 
 // Destroys the bar with the menus in it, then every other menu the table built (mode

@@ -10,7 +10,6 @@
 #include "shell/dialog_items.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 
 // Shows the changed bar on the frame window.
 static void showBarAgain()

@@ -41,6 +41,39 @@ extern MenuRecord gMenuTable[];      // every menu of the program, ended by the 
 extern int16_t gMenuCount;           // records before the terminator, counted at build time
 extern int32_t gNextDynamicCommandId; // last command id given to a run-time item (starts at 10000)
 
+// ---- Menu numbers addressed from code (kMenu*) -----------------------------------------
+// The numbers of the table records that the bar building, the menu states, the dispatcher
+// and the subsystems address by number; the other records are reached through the table.
+
+const int16_t kMenuFile = 401;                 // File
+const int16_t kMenuEdit = 402;                 // Edit
+const int16_t kMenuView = 404;                 // View
+const int16_t kMenuGraphic = 405;              // Render (Graphic)
+const int16_t kMenuDivide = 502;               // Divide
+const int16_t kMenuMesh = 503;                 // Mesh
+const int16_t kMenuAssign = 504;               // Assign
+const int16_t kMenuAssignFluid = 505;          // Assign of the fluid module
+const int16_t kMenuSolve = 800;                // Solve
+const int16_t kMenuSolveGeotech = 899;         // Solve of the geotechnical module
+const int16_t kMenuHelp = 920;                 // Help
+const int16_t kMenuHelpUnsaturatedFlow = 926;  // Help of the unsaturated-flow module
+const int16_t kMenuPostprocessFirst = 610;     // the three post-processing menus 610 to 612
+const int16_t kMenuPostprocessField = 612;     // post-processing of a field analysis
+const int16_t kMenuDiagramFirst = 613;         // the seven diagram menus 613 to 619
+const int16_t kMenuLine = 511;                 // Line (the first of the mode menus 511 to 522)
+const int16_t kMenuCircle = 512;               // Circle
+const int16_t kMenuEllipse = 515;              // Ellipse
+const int16_t kMenuCurve = 516;                // Curve
+const int16_t kMenuModeLast = 522;             // the last of the mode menus
+const int16_t kMenuSimulation = 132;           // Solve > simulation submenu
+const int16_t kMenuSetCustomView = 135;        // View > Set Custom View
+const int16_t kMenuGetCustomView = 136;        // View > Get Custom View
+const int16_t kMenuElementOrientation = 152;   // Edit > Element Orientation
+const int16_t kMenuSwitchSession = 166;        // File > Switch Session
+const int16_t kMenuBubble = 170;               // the bubble submenu of analysis types 3 and 4
+const int16_t kMenuGreenhouseFile = 906;       // File of the greenhouse module (916 in Korean)
+const int16_t kMenuGreenhouseFileKorean = 916;
+
 // ---- Handle slots (null until built) ----------------------------------------------------
 
 extern MenuHandle gMenuBar;               // the frame's menu bar

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "core/services.h"
 #include "platform/button.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -17,7 +18,6 @@
 #include "shell/frame_window.h"
 #include "shell/offscreen_buffers.h"
 #include "shell/shell.h"
-#include "view/view_redraw.h" // gMainViewWindow
 
 char gMessageText[kMessageLineSize] = "";  // copied from the caller's text by the runners
 char gMessageText2[kMessageLineSize] = ""; // filled by the callers that show a second line
@@ -255,7 +255,7 @@ int16_t runMessageDialogAlt(int16_t dialogId, const char* text)
 int16_t runMessageDialogOverView(int16_t dialogId)
 {
     ensureMessageDialogTemplates();
-    intptr_t result = platDialogBox(dialogId, gMainViewWindow, messageDialogProc, 0);
+    intptr_t result = platDialogBox(dialogId, mainViewWindow(), messageDialogProc, 0);
     presentMainViewBuffer(); // repairs what the box covered
     return (int16_t)result;
 }

@@ -4,10 +4,9 @@
 // loops of the edit modes, the rubber bands and the educational windows.
 #include "shell/message_pump.h"
 
+#include "core/services.h"
 #include "platform/window.h"
-#include "shell/cursor_shape.h"
 #include "shell/window_helpers.h"
-#include "view/view_redraw.h"
 
 PlatMessage gLastMessage = {};        // the message taken last by the pump or a poll
 WindowHandle gPointerWindow = kNoWindow; // the window the mouse dispatch treats as under the cursor
@@ -52,7 +51,7 @@ bool pollEventsTrackCursor()
     gPollBusy = 1;
     bool taken = platPeekMessage(&gLastMessage, kNoWindow, 0, 0, kPmRemove) != 0;
     recordCursorOfLastMessage();
-    updateCursorShape(gCursorPoint);
+    followCursorShape(gCursorPoint);
     if (taken) {
         findWindowAtPoint(gCursorPoint, &gHoverWindow);
         gPointerWindow = gHoverWindow;
@@ -73,7 +72,7 @@ PackedPoint pollCursorPointIn(WindowHandle window)
 {
     platPeekMessage(&gLastMessage, kNoWindow, 0, 0, kPmRemove);
     recordCursorOfLastMessage();
-    updateCursorShape(gCursorPoint);
+    followCursorShape(gCursorPoint);
     PlatPoint point = {gLastMessage.pt.x, gLastMessage.pt.y};
     platScreenToClient(window, &point);
     PackedPoint result = 0;
@@ -90,11 +89,12 @@ PackedPoint getCursorInMainView()
 {
     PackedPoint result = 0;
     PlatPoint point = {gLastMessage.pt.x, gLastMessage.pt.y};
-    if (gMainViewWindow == kNoWindow || platWindowFromPoint(point) != gMainViewWindow) {
+    WindowHandle view = mainViewWindow();
+    if (view == kNoWindow || platWindowFromPoint(point) != view) {
         makePackedPoint(-10000, -10000, &result);
         return result;
     }
-    platScreenToClient(gMainViewWindow, &point);
+    platScreenToClient(view, &point);
     makePackedPoint(point.x, point.y, &result);
     return result;
 }

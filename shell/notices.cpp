@@ -4,12 +4,10 @@
 // subsystem; the boxes are the platform's message box.
 #include <cstdio>
 
-#include "education/education_window_handles.h"
-#include "greenhouse/greenhouse_window_handles.h"
+#include "shell/window_handles.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "platform/window.h"
-#include "post/result_window_handles.h"
 #include "shell/notices.h"
 #include "shell/panel_windows.h"
 #include "shell/shell.h"

@@ -3,7 +3,7 @@
 // notified only. It closes on the next command or mouse press in a panel, the frame or
 // the view, or a press on the note itself. Called by the edit questions and the
 // property assignment commands.
-#include "attributes/attribute_panel_handles.h"
+#include "core/services.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "platform/window.h"
@@ -11,7 +11,7 @@
 #include "shell/message_dialogs.h"
 #include "shell/notices.h"
 #include "shell/shell.h"
-#include "view/view_redraw.h" // gMainViewWindow, the owner of the note
+#include "shell/window_handles.h"
 
 WindowHandle gEditNoteWindow = kNoWindow; // at most one note exists at a time
 
@@ -52,7 +52,7 @@ static void placeNoteAtBottomRight(WindowHandle note)
 static WindowHandle createEditNote(int16_t noteId, const char* line1, const char* line2)
 {
     ensureMessageDialogTemplates();
-    WindowHandle note = platCreateDialog(noteId, gMainViewWindow, editNoteDialogProc, 0);
+    WindowHandle note = platCreateDialog(noteId, mainViewWindow(), editNoteDialogProc, 0);
     if (note == kNoWindow)
         return kNoWindow;
     gEditNoteWindow = note;

@@ -6,16 +6,11 @@
 #include <cmath>
 
 #include "core/defaults.h"
+#include "core/services.h"
 #include "platform/bitmap.h"
 #include "platform/gdi.h"
 #include "platform/window_dc.h"
 #include "shell/drawing_port.h"
-#include "view/cursor_marker.h"
-#include "view/gl_picture.h"
-#include "view/gl_state.h"
-#include "view/projection.h"
-#include "view/view_redraw.h"
-#include "view/view_state.h"
 
 OffscreenBuffer gMainViewBuffer = {0, 0, kNoWindow};
 OffscreenBuffer gZoomSnapshotBuffer = {0, 0, kNoWindow};
@@ -98,7 +93,7 @@ void fitBufferToArea(OffscreenBuffer* buffer, const PlatRect* area)
 
 bool prepareOffscreenBuffer(OffscreenBuffer* buffer, const PlatRect* area, bool clear)
 {
-    if (isPrinting() || gOpenGlView || buffer->memoryDc == 0)
+    if (isPrinting() || isOpenGlFrameOpen() || buffer->memoryDc == 0)
         return false;
     fitBufferToArea(buffer, area);
     gPortDC = buffer->memoryDc;
@@ -181,18 +176,19 @@ static void copyBufferToWindowArea(OffscreenBuffer buffer, WindowHandle window)
 
 void presentMainViewBuffer()
 {
-    if (!isBufferCreated(gMainViewBuffer) || gMainViewWindow == kNoWindow || isPrinting() ||
-        gOpenGlView)
+    WindowHandle view = mainViewWindow();
+    if (!isBufferCreated(gMainViewBuffer) || view == kNoWindow || isPrinting() || isOpenGlFrameOpen())
         return;
-    redrawCursorMarker();
-    copyBufferToWindowArea(gMainViewBuffer, gMainViewWindow);
+    redrawCursorMarks();
+    copyBufferToWindowArea(gMainViewBuffer, view);
 }
 
 void presentBufferToMainView(OffscreenBuffer buffer)
 {
-    if (isPrinting() || gOpenGlView || gMainViewWindow == kNoWindow || !isBufferCreated(buffer))
+    WindowHandle view = mainViewWindow();
+    if (isPrinting() || isOpenGlFrameOpen() || view == kNoWindow || !isBufferCreated(buffer))
         return;
-    copyBufferToWindowArea(buffer, gMainViewWindow);
+    copyBufferToWindowArea(buffer, view);
 }
 
 void presentBufferToWindow(OffscreenBuffer buffer, WindowHandle window)
@@ -215,14 +211,15 @@ void presentBufferRect(OffscreenBuffer buffer, WindowHandle window, PlatRect rec
 
 void copyMainViewToBuffer(OffscreenBuffer buffer)
 {
-    if (isPrinting() || gMainViewWindow == kNoWindow || !isBufferCreated(buffer))
+    WindowHandle view = mainViewWindow();
+    if (isPrinting() || view == kNoWindow || !isBufferCreated(buffer))
         return;
-    DcHandle windowDc = platGetDc(gMainViewWindow);
-    gDrawRect = getWindowDrawArea(gMainViewWindow);
+    DcHandle windowDc = platGetDc(view);
+    gDrawRect = getWindowDrawArea(view);
     int32_t w, h;
     inclusiveExtent(gDrawRect, &w, &h);
     platBitBlt(buffer.memoryDc, 0, 0, w, h, windowDc, gDrawRect.left, gDrawRect.top, kRopSrcCopy);
-    platReleaseDc(gMainViewWindow, windowDc);
+    platReleaseDc(view, windowDc);
 }
 
 void copyBufferToPort(OffscreenBuffer source, OffscreenBuffer destination)
@@ -237,20 +234,18 @@ void copyBufferToPort(OffscreenBuffer source, OffscreenBuffer destination)
 // Records where the model origin is drawn and the scale of the snapshot just taken.
 static void recordSnapshotView()
 {
-    const double origin[3] = {0.0, 0.0, 0.0};
-    projectPointToWindow(origin, gSnapshotOriginPixel);
-    gSnapshotZoomScale = gZoomScale2d;
+    gSnapshotZoomScale = findModelOriginOnView(gSnapshotOriginPixel);
 }
 
 bool snapshotMainViewBuffer(bool renew)
 {
-    if (isPrinting() || gOpenGlView || !isBufferCreated(gMainViewBuffer))
+    if (isPrinting() || isOpenGlFrameOpen() || !isBufferCreated(gMainViewBuffer))
         return false;
     if (isBufferCreated(gZoomSnapshotBuffer) && renew)
         freeOffscreenBuffer(&gZoomSnapshotBuffer);
     if (!isBufferCreated(gZoomSnapshotBuffer)) {
         DcHandle port = gPortDC;
-        createOffscreenBuffer(&gZoomSnapshotBuffer, gMainViewWindow, getBufferBounds(gMainViewBuffer));
+        createOffscreenBuffer(&gZoomSnapshotBuffer, mainViewWindow(), getBufferBounds(gMainViewBuffer));
         gPortDC = port; // the buffers are copied by context, the port stays where it was
     }
     copyBufferToPort(gMainViewBuffer, gZoomSnapshotBuffer);
@@ -261,12 +256,11 @@ bool snapshotMainViewBuffer(bool renew)
 void drawZoomPreview()
 {
     if (isPrinting() || !isBufferCreated(gMainViewBuffer) || !isBufferCreated(gZoomSnapshotBuffer) ||
-        gUseOpenGl)
+        areOpenGlPicturesOn())
         return;
     int32_t p[2];
-    const double origin[3] = {0.0, 0.0, 0.0};
-    projectPointToWindow(origin, p);
-    double r = gSnapshotZoomScale != 0.0 ? gZoomScale2d / gSnapshotZoomScale : 1.0;
+    double scale = findModelOriginOnView(p);
+    double r = gSnapshotZoomScale != 0.0 ? scale / gSnapshotZoomScale : 1.0;
     double d = std::fabs(1.0 - r);
     OffscreenBuffer saved = {0, 0, kNoWindow};
     getCurrentPort(&saved);
@@ -296,12 +290,13 @@ void drawZoomPreview()
 // The underlay pixels of a rectangle of the window saved into a buffer made once.
 static void saveUnderlay(OffscreenBuffer* buffer, int32_t size, WindowHandle window, PlatRect rect)
 {
-    if (!isBufferCreated(*buffer) && gMainViewWindow != kNoWindow) {
+    WindowHandle view = mainViewWindow();
+    if (!isBufferCreated(*buffer) && view != kNoWindow) {
         DcHandle port = gPortDC;
         PlatRect square = {0, 0, size, size};
         int16_t target = gDrawTarget;
         gDrawTarget = 1; // made also while printing
-        createOffscreenBuffer(buffer, gMainViewWindow, square);
+        createOffscreenBuffer(buffer, view, square);
         gDrawTarget = target;
         gPortDC = port;
     }

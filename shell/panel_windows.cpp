@@ -1,26 +1,16 @@
-// Modeless panels: opening one from its template at a placement, the placement rules,
-// the shared panel procedure and the plain dialog. Called by every command that shows a
-// tool window, result window or info panel, and by the progress window of the core.
+// Modeless panels: opening one from its template at a placement (its messages go to the
+// shared panel procedure of app/panel_procedure.cpp through the panel slot), the
+// placement rules and the plain dialog. Called by every command that shows a tool window,
+// result window or info panel, and by the progress window.
 #include "shell/panel_windows.h"
 
-#include "interaction/tool_window_router.h"
+#include "core/services.h"
 #include "platform/dialog.h"
-#include "platform/message.h"
-#include "platform/tooltip.h"
 #include "platform/window.h"
-#include "post/result_window_handles.h"
-#include "post/tool_panel_raise.h"
-#include "shell/cursor_shape.h"
-#include "shell/cursor_tracking.h"
-#include "shell/notices.h"
-#include "shell/points_keys.h"
 #include "shell/shell.h"
 #include "shell/tool_palettes.h"
-#include "shell/tool_tips.h"
-#include "shell/window_dispatch.h"
+#include "shell/window_handles.h"
 #include "shell/window_helpers.h"
-#include "view/view_redraw.h" // gMainViewWindow, the owner of every panel
-#include "view/zoom_pan.h"
 
 WindowHandle gCurrentToolPanel = kNoWindow; // set by whichever command holds the first slot
 WindowHandle gSecondToolPanel = kNoWindow;  // set by whichever command holds the second slot
@@ -74,9 +64,9 @@ static PanelExtent getPanelExtent(WindowHandle panel)
 static WindowHandle getRuleOwner(WindowHandle panel)
 {
     WindowHandle owner = platGetOwner(panel);
-    if (gMainViewWindow != kNoWindow &&
-        (owner == gMainViewWindow || owner == platGetAncestorTop(gMainViewWindow)))
-        return gMainViewWindow;
+    WindowHandle view = mainViewWindow();
+    if (view != kNoWindow && (owner == view || owner == platGetAncestorTop(view)))
+        return view;
     return owner;
 }
 
@@ -95,7 +85,7 @@ static PlatRect getOwnerClientRect(WindowHandle panel)
 static int32_t getBesideViewX(int32_t panelWidth)
 {
     PlatRect view;
-    getWindowBounds(&view, gMainViewWindow);
+    getWindowBounds(&view, mainViewWindow());
     int32_t x = view.right;
     int32_t screenWidth = platGetSystemMetric(kSmCxScreen);
     if (x + panelWidth > screenWidth)
@@ -225,7 +215,7 @@ void placePanelByRecord(WindowHandle panel, const PanelPlacement* placement)
 WindowHandle openPanelDialog(int16_t templateId, const char* title,
                              const PanelPlacement* placement)
 {
-    WindowHandle panel = platCreateDialog(templateId, gMainViewWindow, panelDialogProc, 0);
+    WindowHandle panel = platCreateDialog(templateId, mainViewWindow(), routePanelMessage, 0);
     if (panel == kNoWindow)
         return kNoWindow;
     setWindowTitle(panel, title ? title : "");
@@ -245,64 +235,7 @@ intptr_t plainDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam
 
 WindowHandle createPlainDialog(int16_t templateId)
 {
-    return platCreateDialog(templateId, gMainViewWindow, plainDialogProc, 0);
-}
-
-// ============================== The shared panel procedure ==============================
-
-// Notifications of a panel's controls: tool-tip text requests of its toolbar.
-static void routePanelNotify(WindowHandle panel, intptr_t lParam)
-{
-    const PlatNotifyHeader* header = (const PlatNotifyHeader*)lParam;
-    if (!header)
-        return;
-    if (header->code == kTtnGetDispInfo)
-        getPanelToolbarTipText(panel, (PlatNmTtDispInfo*)lParam);
-}
-
-// While a programmatic change is under way every message is reported as not handled, so
-// the change never reaches a command handler.
-intptr_t panelDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam,
-                         intptr_t lParam)
-{
-    if (gQuietUpdate)
-        return 0;
-    switch (message) {
-    case kMsgCommand:
-        closeEditNote();
-        routeToolWindowCommand(dialog, (int16_t)platLowWord((intptr_t)wParam),
-                               (int16_t)platHighWord((intptr_t)wParam));
-        return 1;
-    case kMsgNotify:
-        routePanelNotify(dialog, lParam);
-        return 1;
-    case kMsgSize:
-        paintWindowByHandle(dialog);
-        return 1;
-    case kMsgClose:
-        closePanelByHandle(dialog);
-        refreshToolButtonStates();
-        return 1;
-    case kMsgDrawItem: // owner-drawn items and scroll bars are taken here
-    case kMsgHScroll:
-    case kMsgVScroll:
-        return 1;
-    case kMsgMouseMove:
-        takePendingMouseMoveIntoLast();
-        gCursorPoint = getLastMessagePoint();
-        updateCursorShape(gCursorPoint);
-        return 1;
-    case kMsgLButtonDown:
-    case kMsgRButtonDown:
-        closeEditNote();
-        return 1;
-    case kMsgMouseWheel:
-        if (gMainViewWindow != kNoWindow)
-            zoomByMouseWheel((int16_t)platHighWord((intptr_t)wParam));
-        return 1;
-    default:
-        return 0;
-    }
+    return platCreateDialog(templateId, mainViewWindow(), plainDialogProc, 0);
 }
 
 // ============================== Bringing tool windows up to date ==============================
@@ -313,12 +246,6 @@ void refreshToolPalette()
         return;
     refreshWindow(gToolPaletteWindow);
     bringWindowToFront(gToolPaletteWindow);
-}
-
-void refreshFirstToolPanel()
-{
-    if (gCurrentToolPanel != kNoWindow)
-        raiseCurrentToolPanel();
 }
 
 void refreshSecondToolPanel()

@@ -1,6 +1,7 @@
 // Modeless panels: opening one from its dialog template at a placement, the placement
-// rules and their reserved records, the panel-slot globals, the shared panel procedure,
-// the plain dialog, and the routines that bring the open tool windows up to date.
+// rules and their reserved records, the panel-slot globals, the plain dialog, and the
+// routines that bring the open tool windows up to date. The shared panel procedure is
+// app/panel_procedure.h, reached through the panel slot of core/services.h.
 // Called by every command that shows a tool window, result window or info panel.
 //
 // Design notes: a placement record is passed by address. The reserved records below
@@ -64,18 +65,12 @@ void placePanelBesideView(WindowHandle panel);
 void placePanelAtBottomRight(WindowHandle panel);
 void placePanelAtBottomLeft(WindowHandle panel);
 
-// The dialog procedure every panel shares: reports everything as not handled while the
-// quiet flag is set; commands close the edit note and go to the tool-window router;
-// mouse moves record the cursor point; closes run the panel's close routine.
-intptr_t panelDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam,
-                         intptr_t lParam);
 // The procedure of createPlainDialog: every message goes to the default dialog handling.
 intptr_t plainDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam,
                          intptr_t lParam);
 
 // ---- Bringing tool windows up to date ----------------------------------------------------
 void refreshToolPalette();
-void refreshFirstToolPanel();
 void refreshSecondToolPanel();
 void refreshCurvePlotWindow();
 void refreshSectionDiagramWindow();

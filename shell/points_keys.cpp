@@ -4,13 +4,13 @@
 // procedures, the edit modes and the dialogs.
 #include "shell/points_keys.h"
 
+#include "core/services.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/message.h"
 #include "platform/system.h"
 #include "platform/window.h"
 #include "shell/message_pump.h"
-#include "view/view_redraw.h"
 
 PlatRect gWideOpenRect = {0, 0, 0, 0};  // the widest rectangle of the older window layer
 PlatRect gGrowLimitRect = {0, 0, 0, 0}; // the grow limits of the older window layer
@@ -171,8 +171,9 @@ bool takePendingMouseMoveIntoLast()
 void drainViewMessagesAndWait()
 {
     PlatMessage message;
-    if (gMainViewWindow != kNoWindow) {
-        while (platPeekMessage(&message, gMainViewWindow, 0, 0, kPmRemove)) {
+    WindowHandle view = mainViewWindow();
+    if (view != kNoWindow) {
+        while (platPeekMessage(&message, view, 0, 0, kPmRemove)) {
             if (message.message == kMsgQuit) {
                 platPostQuitMessage((int)message.wParam); // the quit message is kept for the loop
                 break;

@@ -4,15 +4,15 @@
 // user's consent.
 #include "shell/questions.h"
 
-#include "attributes/stages.h"
+#include "core/services.h"
+#include "model/diagram_display_options.h"
+#include "model/result_state.h"
+#include "core/defaults.h"
 #include "platform/message_box.h"
-#include "post/diagram_display_options.h"
 #include "shell/message_dialogs.h"
 #include "shell/notices.h"
 #include "shell/points_keys.h"
 #include "shell/shell.h"
-#include "solver/result_invalidation.h"
-#include "solver/result_state.h"
 
 uint8_t& gEditErasesResults = gResultsAffected; // the questions' name for the pending-erasure flag
 int16_t gAskBeforeAttributeEdit = 0;            // "Notify the status only" by default
@@ -60,11 +60,11 @@ int16_t askModifyOrNewSet(const char* line1, const char* line2, int16_t subject)
                                             : runMessageDialog(kModifyOrNewDialog, line1);
         resumeHoverInfo();
         if (answer == kEditModify || answer == kEditNewSet)
-            invalidateResultsAfterEdit(subject);
+            eraseResultsOfEdit(subject);
         return answer;
     }
     openEditNote(gEditErasesResults ? kErasedEditNoteDialog : kEditNoteDialog, line1, line2);
-    invalidateResultsAfterEdit(subject);
+    eraseResultsOfEdit(subject);
     return kEditModify;
 }
 
@@ -85,6 +85,6 @@ bool askGenerateNewSet(const char* line1, const char* line2, int16_t subject)
     } else {
         openEditNote(gEditErasesResults ? kErasedEditNoteDialog : kEditNoteDialog, line1, line2);
     }
-    invalidateResultsAfterEdit(subject);
+    eraseResultsOfEdit(subject);
     return true;
 }

@@ -1,14 +1,18 @@
 // Public services of the application shell that the rest of the program calls: the
 // notice box, the orderly abort, the hover-tip wrappers around modal boxes, the edition
 // code and its predicates, and the shell's shared globals (log files, frame window,
-// quiet-update flag). Called from every subsystem. The shell's other public headers:
-// startup.h (entry, classes, child windows), frame_window.h, message_pump.h,
-// points_keys.h, window_helpers.h, module_selection.h, clock_mouse.h, cursor_tracking.h.
+// quiet-update flag, the program state set at start-up). Called from every subsystem.
+// With it come the handles of the program's windows, the document's state, the frame's
+// state, the coordinate panel's state, the screen preferences, the notices, questions and
+// message dialogs, the text window and the module selection. The shell's other public
+// headers: drawing_port.h (drawing), windows.h (windows, panels, polls, keys, palette),
+// menus.h (menus) and file_services.h (files).
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
+#include "core/vector_math.h"
 #include "platform/types.h"
 
 // ---- Globals (shell/shell_globals.cpp) -------------------------------------------------
@@ -25,29 +29,26 @@ extern int16_t gEditionVariant;   // edition variant code kept beside the editio
 extern uint8_t gDocumentModified; // the document has unsaved changes
 extern uint8_t gUndoAvailable;    // Edit > Undo is enabled
 
-// ---- Packed screen points ---------------------------------------------------------------
+// ---- Program state set at start-up (shell/shell_globals.cpp) ---------------------------
 
-// A screen point packed into 64 bits: x in the low 32 bits, y in the high 32 bits, each
-// read back as a signed 16-bit value.
-typedef uint64_t PackedPoint;
+extern void* gAppInstance;           // the instance token handed to runApplication
+extern int16_t gScreenWidth;         // display width in pixels, read at start-up
+extern int16_t gScreenHeight;        // display height in pixels
+extern int16_t gFrameWidth;          // width given to the frame window (the screen width, then the preference)
+extern int16_t gFrameHeight;         // height given to the frame window
+extern int16_t gDisplayColourClass;  // 4: 24 bits per pixel or more; 2: 16 to 23; 1: below 16
+extern uint8_t gHostByteOrder;       // 1: the machine is little-endian; model readers compare the file's order with it
+extern char gTitlePrefix[64];        // caption prefix of the module; every caption is this prefix and a document title
+extern uint8_t gKoreanTextMode;      // greenhouse Korean texts shown; set only in the greenhouse module
+extern int16_t gViewDisplayMode;     // display mode code of the model view (10 in the greenhouse module)
+extern WindowHandle gTitleWindow;    // the start-up title window; kNoWindow when none is open
 
-// Stores x and y into a packed point.
-inline void makePackedPoint(int32_t x, int32_t y, PackedPoint* point)
-{
-    *point = (uint64_t)(uint32_t)x | ((uint64_t)(uint32_t)y << 32);
-}
-
-// The x of a packed point: the low 16 bits of its low half, signed.
-inline int16_t packedPointX(PackedPoint point)
-{
-    return (int16_t)(uint16_t)(point & 0xFFFF);
-}
-
-// The y of a packed point: the low 16 bits of its high half, signed.
-inline int16_t packedPointY(PackedPoint point)
-{
-    return (int16_t)(uint16_t)((point >> 32) & 0xFFFF);
-}
+// Window class names.
+extern const char kTitleWindowClass[];    // "TitleWindow"
+extern const char kOldTitleWindowClass[]; // "TitleWindow_OLD"
+extern const char kMainWindowClass[];     // "MainWindow"
+extern const char kAuxWindowClass[];      // "AuxWindow"
+extern const char kAerialWindowClass[];   // "AerialWindow"
 
 // ---- Edition code (shell/edition.cpp) ---------------------------------------------------
 
@@ -68,9 +69,6 @@ bool isGeotechnicalEdition();
 bool isPreAndPostEdition();
 bool isGreenhouseEdition();
 bool isUnsetEdition();
-// After a model was read: the unsaturated-flow module drops the stages (multi-stage off,
-// stage count 0); other modules are left alone.
-void applyEditionAfterModelRead();
 
 // ---- Notices and the orderly end (shell/notices.cpp) -----------------------------------
 
@@ -90,3 +88,16 @@ void resumeHoverInfo();
 
 // Closes gLogFile and gConvergenceFile (each at most once; the globals become null).
 void closeLogFiles();
+
+// ---- The rest of the shell's state and voice ------------------------------------------
+
+#include "shell/document_state.h"
+#include "shell/frame_window.h"
+#include "shell/input_panel_state.h"
+#include "shell/message_dialogs.h"
+#include "shell/module_selection.h"
+#include "shell/notices.h"
+#include "shell/questions.h"
+#include "shell/screen_preferences.h"
+#include "shell/text_window.h"
+#include "shell/window_handles.h"

@@ -4,7 +4,7 @@
 #include "shell/slot_pens.h"
 
 #include "platform/gdi.h"
-#include "view/drawing_pens.h"
+#include "shell/drawing_pens.h"
 
 // Channels 1 to 254 would come out as -1, that is 255 (full brightness) in 8 bits; they
 // are the darkest shades and give 0 like channel 0.

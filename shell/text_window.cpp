@@ -1,6 +1,6 @@
 // The text window: a small child of the frame that shows one line of text at a given line
 // number. Opened on demand by showTextLine (the tool palette code shows lines with it).
-#include "shell/view_windows.h"
+#include "shell/text_window.h"
 
 #include <cstring>
 

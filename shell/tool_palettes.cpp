@@ -18,7 +18,7 @@
 #include "platform/toolbar.h"
 #include "platform/window.h"
 #include "shell/clock_mouse.h"
-#include "shell/coordinate_panels.h"
+#include "shell/input_panel_state.h"
 
 // ---- Globals ---------------------------------------------------------------------------
 
@@ -178,17 +178,17 @@ void refreshToolButtonPictures()
 }
 
 // Start-up state of the pictures: every button greyed (New and Open of the pre/post
-// palette usable at once) and the coordinate panel without fields.
-void resetToolButtonPictures()
+// palette usable at once) and the coordinate panel without fields (its pictures are reset
+// by the coordinate panel itself).
+void greyToolButtonPictures()
 {
     gInputFieldCount = 0;
     for (int32_t button = 1; button <= gToolButtonCount && button < kToolButtonLimit; button++)
         setToolButtonPicture(button, kToolPictureDisabled);
     if (gExtendedToolPalette) {
-        setToolButtonPicture(57, kToolPictureNormal);
-        setToolButtonPicture(58, kToolPictureNormal);
+        setToolButtonPicture(kPrePostNewButton, kToolPictureNormal);
+        setToolButtonPicture(kPrePostOpenButton, kToolPictureNormal);
     }
-    resetInputPanels();
 }
 
 void pressToolButton(int32_t button)

@@ -43,6 +43,10 @@ const int16_t kCornerPanelTemplate = 7999;      // corner panel holding the view
 const int16_t kFloatingViewToolTemplate = 998;  // floating view-tool panel (extended layout)
 const int32_t kTrackballButton = 38;            // the trackball window's button number
 const int32_t kZoomDialButton = 39;             // the zoom-dial window's button number
+const int32_t kThreeDCursorButton = 30;         // "3D cursor"
+const int32_t kZoomInOutButton = 34;            // "Zoom in/out"
+const int32_t kPrePostNewButton = 57;           // New of the pre/post palette
+const int32_t kPrePostOpenButton = 58;          // Open of the pre/post palette
 
 extern ToolButtonEntry gToolButtonTable[kToolButtonLimit]; // indexed by button number; entry 0 unused
 extern int32_t gToolButtonDisabledImage[kToolButtonLimit]; // disabled-picture index per button
@@ -96,7 +100,9 @@ void setToolButtonEnableState(int32_t button, int state);
 // (buttons 38 and 39 always redraw their window).
 void setToolButtonPicture(int32_t button, int picture);
 void refreshToolButtonPictures();
-void resetToolButtonPictures();
+// Every button greyed (New and Open of the pre/post palette usable at once) and no
+// coordinate field in use.
+void greyToolButtonPictures();
 void pressToolButton(int32_t button);
 void releaseToolButton(int32_t button);
 // Sets enable state 3 on the button whose command id is code (nothing for code <= 0).

@@ -1,35 +1,20 @@
-// Thin window helpers: the model view and auxiliary windows opened with their scroll
-// steps, quiet placement, size, caption and visibility changes, parking off screen,
-// frame and screen rectangles, hit tests and the per-window record. Callers: the
-// documents, the result and educational windows and the panels.
+// Thin window helpers: the model view's drawing area and scroll steps, quiet placement,
+// size, caption and visibility changes, parking off screen, frame and screen rectangles,
+// hit tests and the per-window record. Callers: the documents, the result and educational
+// windows and the panels.
 #include "shell/window_helpers.h"
 
 #include "core/memory.h"
+#include "core/services.h"
 #include "platform/window.h"
-#include "shell/startup.h"
+#include "shell/drawing_port.h"
+#include "shell/tool_palettes.h"
 
-int32_t gViewScrollStep[2] = {0, 0}; // set to (10, 10) when the main view opens
+int32_t gViewScrollStep[2] = {0, 0}; // set to (10, 10) when the start-up opens the main view
 
 static const int32_t kParkOffset = 5000;    // pixels a parked window is moved right and down
 static const int32_t kParkThreshold = 2500; // left edges beyond this count as parked
 static const int kWindowRecordBytes = 16;   // size of the record of attachWindowRecord
-
-void openMainViewWindow(const char* title)
-{
-    createMainViewWindow(title);
-    gViewScrollStep[0] = 10;
-    gViewScrollStep[1] = 10;
-}
-
-WindowHandle openAuxWindow(const char* title, PlatRect rect, int16_t scrollBars)
-{
-    return createAuxWindow(title, rect, scrollBars);
-}
-
-WindowHandle openDisabledAuxWindow(const char* title, PlatRect rect)
-{
-    return createDisabledAuxWindow(title, rect, 0);
-}
 
 bool raiseWindowQuietly(WindowHandle window)
 {
@@ -215,4 +200,32 @@ void freeWindowRecord(WindowHandle window)
         return;
     platSetWindowLong(window, kGwlUserData, 0);
     freeBlock(record);
+}
+
+void placeMainView(int32_t* left, int32_t* top, int32_t* width, int32_t* height)
+{
+    PlatRect client;
+    getFrameClientRect(&client);
+    *left = gExtendedToolPalette ? 32 : 88;
+    *top = gExtendedToolPalette ? 50 : 0;
+    *width = (client.right - client.left) - *left;
+    *height = (client.bottom - client.top) - *top;
+}
+
+PlatRect getMainViewDrawArea()
+{
+    WindowHandle view = mainViewWindow();
+    if (view != kNoWindow)
+        return getWindowDrawArea(view);
+    // No view yet (a model read before its view opens): the client area the view will
+    // have, less its two scroll bars.
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    placeMainView(&left, &top, &width, &height);
+    PlatRect area = {0, 0, width - platGetSystemMetric(kSmCxVScroll),
+                     height - platGetSystemMetric(kSmCyHScroll)};
+    if (area.right < 0)
+        area.right = 0;
+    if (area.bottom < 0)
+        area.bottom = 0;
+    return area;
 }

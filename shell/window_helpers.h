@@ -1,4 +1,4 @@
-// Thin window helpers: opening the model view and auxiliary windows, placement, size,
+// Thin window helpers: the model view's drawing area, placement, size,
 // caption and visibility changes made under the quiet-update flag, parking a window off
 // screen, rectangles of the frame and the screen, hit tests and the per-window record.
 // Called by the documents, the result and educational windows and the panels.
@@ -11,12 +11,12 @@
 
 extern int32_t gViewScrollStep[2]; // scroll steps (x, y) in pixels of the view windows; (10, 10) once the main view opens
 
-// Creates the main view window with the title and sets the scroll steps to (10, 10).
-void openMainViewWindow(const char* title);
-// Creates and shows a topmost auxiliary window over the screen rectangle.
-WindowHandle openAuxWindow(const char* title, PlatRect rect, int16_t scrollBars);
-// Creates a disabled, transparent auxiliary window over the screen rectangle.
-WindowHandle openDisabledAuxWindow(const char* title, PlatRect rect);
+// The drawing area of the model view; while no view is open, the area the view will have
+// when it opens (so a model read before its view still gets a view centred in it).
+PlatRect getMainViewDrawArea();
+// The model view's place in the frame's client area: right of the standard palette, or
+// below the extended palette's strip, filling the rest.
+void placeMainView(int32_t* left, int32_t* top, int32_t* width, int32_t* height);
 
 // Brings the window to the top of the stacking order; quiet. Returns the platform flag.
 bool raiseWindowQuietly(WindowHandle window);

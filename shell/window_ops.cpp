@@ -10,9 +10,9 @@
 #include "shell/drawing_port.h"
 #include "shell/shell.h"
 #include "shell/slot_pens.h"
-#include "view/drawing_pens.h"
+#include "shell/drawing_pens.h"
 
-GdiHandle gGreyPen = 0; // made by the first selectGreyPortPen; lives until the program ends
+static GdiHandle gGreyPen = 0; // grey pen (144, 144, 144), width 1: made by the first selectGreyPortPen, lives until the program ends
 
 void destroyWindowIfAny(WindowHandle window)
 {

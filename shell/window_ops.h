@@ -16,7 +16,6 @@ struct ColourTableEntry {
     uint16_t blue;  // 0..65535
 };
 
-extern GdiHandle gGreyPen; // grey pen (144, 144, 144), width 1; made on first use
 
 // Destroys the window when the handle is set.
 void destroyWindowIfAny(WindowHandle window);

@@ -1,11 +1,16 @@
 // Small helpers of the window layer: the next pending message taken without waiting,
-// a real number read from or shown as a window's text, and the system version recorded
-// at start-up. Called by the polls, the coordinate fields and start-up.
+// a real number read from or shown as a window's text, the system version recorded at
+// start-up, and the frame caption. Called by the polls, the coordinate fields, start-up
+// and the documents.
 #include "shell/window_text.h"
+
+#include <cstdio>
 
 #include "platform/crt.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "shell/frame_window.h"
+#include "shell/shell.h"
 
 int32_t gSystemMajorVersion = 0; // set once by recordSystemVersion; nothing reads it
 
@@ -47,4 +52,12 @@ void recordSystemVersion()
     int minor = 0;
     platGetHostVersion(&major, &minor);
     gSystemMajorVersion = major;
+}
+
+// The frame caption: the module's prefix and the text.
+void setFrameTitle(const char* text)
+{
+    char caption[kFrameCaptionCapacity];
+    std::snprintf(caption, sizeof(caption), "%s%s", gTitlePrefix, text ? text : "");
+    platSetWindowText(gFrameWindow, caption);
 }

@@ -6,6 +6,10 @@
 #include <cstdint>
 
 const int kMemoryStatusSlotCount = 4; // 0 program start, 1 model opened, 2 analysis started, 3 matrix allocated
+const int16_t kMemoryAtStart = 0;         // slot of the program start
+const int16_t kMemoryAtModelOpen = 1;     // slot of the model opened
+const int16_t kMemoryAtAnalysisStart = 2; // slot of the analysis started
+const int16_t kMemoryAtMatrix = 3;        // slot of the matrix allocated
 
 extern double gMemoryStatusSlots[kMemoryStatusSlotCount]; // available physical + virtual memory in bytes per slot
 extern uint8_t gMemoryLogOn;                              // 1: logMemoryStatus writes its lines (off at start)

@@ -1,18 +1,33 @@
-// Applying a confirmed or announced erasure of solved results after an edit. Called by
-// the edit questions of the shell and the editing commands of solved models.
+// The edit guard of a solved model and the applying of a confirmed or announced erasure of
+// its results. Called through the service slot by the edit commands of every folder, and
+// by the edit questions of the shell.
 #include "solver/result_invalidation.h"
 
-#include "attributes/stages.h"
+#include <cstdio>
+
+#include "model/result_state.h"
+#include "core/defaults.h"
+#include "platform/message_box.h"
 #include "shell/shell.h"
-#include "solver/result_state.h"
 
-uint8_t gResultsAffected = 0;        // set by the edit questions and guards, cleared here
-int16_t gFieldResultState = kResultsNone; // nothing solved at start-up
-uint8_t gFactorisedMatrixValid = 0;  // no factorisation is kept at start-up
-
-bool hasFieldResults()
+bool askEditDiscardingResults(int geometry, const char* actionText, int16_t subject)
 {
-    return gFieldResultState == kResultsPartial || gFieldResultState == kResultsComplete;
+    (void)geometry;
+    (void)subject;
+    if (!hasSolutionResults())
+        return true;
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "Proceeding with this action will erase the solved results!\nAction : %s\n"
+                  "Do you want to proceed?",
+                  actionText ? actionText : "");
+    suspendHoverInfo();
+    int answer = platMessageBox(gFrameWindow, text, "Notice", kMbYesNo | kMbIconWarning);
+    resumeHoverInfo();
+    if (answer != kIdYes)
+        return false;
+    gResultState = kResultsNone;
+    return true;
 }
 
 void invalidateResultsAfterEdit(int16_t subject)

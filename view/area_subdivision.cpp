@@ -4,8 +4,8 @@
 #include "view/area_subdivision.h"
 
 #include "core/memory.h"
-#include "post/pixel_painters.h"
-#include "view/gl_colours.h" // gTransparencyOn
+#include "view/pixel_painters.h"
+#include "view/gl_picture.h"
 
 // A bound truncated toward zero to a whole pixel and then to 16 bits; values beyond the
 // 32-bit range are held at its ends first.

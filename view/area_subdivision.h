@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "view/render_faces.h"
+#include "view/view_redraw.h"
 
 // Paints the faces into the rectangle x0..x1, y0..y1 (both edges included) of the current
 // port. The face array is only read; mode goes to the pixel painter unchanged (0 shaded,

@@ -1,18 +1,15 @@
 // Direct colour palettes in the shade colour table and the shading rules of faces and
 // pixels. All products and quotients are taken in doubles and truncated toward zero.
-#include "view/colour_maps.h"
+#include "view/drawing_primitives.h"
 
 #include <cmath>
 
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
 #include "core/defaults.h"
 #include "core/tables.h"
+#include "model/sets.h"
+#include "shell/drawing_port.h"
 #include "view/depth_cue.h"
-#include "view/drawing_pens.h"
-#include "view/gl_colours.h"
-#include "view/palettes.h"
-#include "view/pen_selectors.h"
+#include "view/gl_picture.h"
 
 int16_t gShadingContrast = 100;
 double gDepthCueAmount = 0.0;

@@ -1,25 +1,16 @@
 // The snap markers and hover highlights of the model view, drawn in exclusive-or mode on
 // the window with a record of each mark that is on it. Called by the hover picking of the
 // selection modes, the drawing modes and the closing view drawing brackets.
-#include "view/cursor_marker.h"
-
-#include "attributes/assign_preview_option.h"
-#include "attributes/attribute_panel_handles.h"
-#include "interaction/edit_mode.h"
-#include "interaction/hover_tip_options.h"
-#include "interaction/selection_state.h"
-#include "mesh/auto_mesh_primitive_window.h"
-#include "model/region_select.h"
-#include "shell/drawing_port.h"
-#include "shell/panel_windows.h"
-#include "view/element_edges.h"
-#include "view/hover_marking_option.h"
-#include "view/markers.h"
-#include "view/pen_selectors.h"
-#include "view/projection.h"
-#include "view/view_redraw.h"
 #include "view/view_state.h"
-#include "view/wireframe_scene.h"
+
+#include "shell/shell.h"
+#include "core/edit_modes.h"
+#include "core/services.h"
+#include "shell/drawing_port.h"
+#include "shell/windows.h"
+#include "view/projection.h"
+#include "view/drawing_primitives.h"
+#include "view/view_redraw.h"
 
 // ============================== Globals ==============================
 PackedPoint gSnapMarkerPos = gNoCursorPoint;       // no marker at start
@@ -71,7 +62,7 @@ static void moveHoverMark(const void** record, const void* object, bool selected
 
 bool isPlainHoverStyle()
 {
-    return !(gAssignPreviewOn && gCurrentToolPanel != kNoWindow &&
+    return !(isAssignPreviewShown() && gCurrentToolPanel != kNoWindow &&
              (gCurrentToolPanel == gLoadConditionPanel || gCurrentToolPanel == gBoundaryConditionPanel));
 }
 
@@ -282,7 +273,7 @@ void moveSnapMarker(PackedPoint point)
 
 void moveSecondSnapMarker(PackedPoint point)
 {
-    if (gAutoMeshPrimitiveWindow == kNoWindow)
+    if (!isAutoMeshPrimitiveWindowOpen())
         return;
     movePointMarker(&gSecondSnapMarkerPos, point, kSnapMarkerSymbol, kCrossMarkerSymbol);
 }
@@ -292,28 +283,28 @@ void moveSecondSnapMarker(PackedPoint point)
 void redrawCursorMarker()
 {
     switch (gEditMode) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
+    case kEditModeDrawLine: case kEditModeDrawCircle: case kEditModeDrawEllipse: case kEditModeDrawCurve: case kEditModeDrawRectangle: case 6: case 7: case 8: case 9:
     case kEditModeConstructPlaneDraw:
         if (!gShowObjectTip && gMarkObjectUnderCursor)
             moveSnapMarker(gNoCursorPoint);
         break;
-    case 10:
+    case kEditModeSelectNode:
         hoverHighlightNode(nullptr);
         break;
-    case 11:
+    case kEditModeSelectCurve:
     case kEditModeBaseCurvePick:
         hoverHighlightCurve(nullptr);
         break;
-    case 13:
-        setHoverRegion(nullptr);
+    case kEditModeRegionBoundary:
+        setHoveredRegion(nullptr);
         break;
-    case 14:
+    case kEditModeSelectSurfaceMesh:
         hoverHighlightSurfaceMesh(nullptr);
         break;
-    case 15:
+    case kEditModeSelectVolumeMesh:
         hoverHighlightVolumeMesh(nullptr);
         break;
-    case 16: case 17: case 18:
+    case kEditModeSelectLineElement: case kEditModeSelectSurfaceElement: case kEditModeSelectVolumeElement:
         hoverHighlightElement(nullptr);
         break;
     default:

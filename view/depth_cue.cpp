@@ -2,8 +2,8 @@
 // Called by the projection passes after every projection of the nodes and by the painters.
 #include "view/depth_cue.h"
 
-#include "attributes/stages.h"
 #include "core/tables.h"
+#include "core/defaults.h"
 
 uint8_t gDepthCuedOn = 0;
 double gDepthMin = 1e29;
@@ -30,7 +30,7 @@ void computeDepthRange(bool markedOnly)
         return;
     gDepthMin = 1e29;
     gDepthMax = -1e29;
-    if (gGeometricKind == 1) {
+    if (gGeometricKind == kGeometricKindLine) {
         for (int i = 0; i < gCurveCount; i++)
             for (CurveRecord* segment = gCurveTable[i]; segment != nullptr; segment = segment->next)
                 for (int k = 0; k < segment->nodeCount; k++)

@@ -4,8 +4,8 @@
 #include "view/depth_sort.h"
 
 #include "core/defaults.h"
-#include "core/scalar_math.h"
-#include "model/normals.h"
+#include "core/vector_math.h"
+#include "model/mesh_objects.h"
 
 // Sum of the three corner depths of a face.
 static double cornerDepthSum(const RenderFace* face)

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "view/render_faces.h"
+#include "view/view_redraw.h"
 
 // Shell sort of the pointer array by compareFacesForPainting.
 void sortFacesByDepth(RenderFace** faces, int count);

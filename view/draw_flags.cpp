@@ -4,18 +4,17 @@
 // drivers and the result views before the face list is built.
 #include "view/draw_flags.h"
 
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
 #include "core/memory.h"
 #include "core/tables.h"
-#include "model/predicates.h"
-#include "post/destroyed_elements.h"
+#include "model/destroyed_elements.h"
+#include "model/mesh_objects.h"
+#include "model/sets.h"
+#include "core/defaults.h"
 #include "view/gl_picture.h"
-#include "view/pen_selectors.h"
+#include "view/drawing_primitives.h"
 #include "view/render_settings.h"
 
 const int16_t kInterfaceVolumeCode = 902; // command code of an interface volume
-const int16_t kContourPictureKind = 4;    // picture kind of contour pictures
 const int16_t kShellElementType = 4;      // element type code of shell property sets
 
 // True for a shown volume that is not an interface volume.
@@ -149,9 +148,9 @@ void setElementDrawFlags()
             element->drawFlag = (gHideDestroyedElements && isElementDestroyed(element)) ? 0 : 1;
         }
     }
-    if (gGeometricKind != 3 || !gSkipInvisibleSurface)
+    if (gGeometricKind != kGeometricKindVolume || !gSkipInvisibleSurface)
         return;
-    if (gPictureKind == kContourPictureKind) {
+    if (gPictureKind == kPictureContour) {
         for (int v = 0; v < gVolumeMeshCount; v++) {
             VolumeMeshRecord* volume = gVolumeMeshTable[v];
             if (volume == nullptr || !isVolumeMeshShown(volume) || volume->commandCode != kInterfaceVolumeCode ||
@@ -383,7 +382,7 @@ void assignVolumePropertyIndices()
                 }
             }
         }
-        if (gGeometricKind == 3)
+        if (gGeometricKind == kGeometricKindVolume)
             for (int s = 0; s < volume->surfaceCount; s++) {
                 SurfaceMeshRecord* surface = volume->surfaces[s];
                 if (surface == nullptr)

@@ -6,21 +6,17 @@
 #include <cmath>
 
 #include "core/defaults.h"
-#include "core/screen_segments.h"
-#include "geometry/curve_display.h"
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_scale.h"
+#include "core/edit_modes.h"
+#include "core/services.h"
+#include "core/tables.h"
+#include "core/vector_math.h"
+#include "model/curves.h"
+#include "model/mesh_objects.h"
 #include "shell/drawing_port.h"
-#include "view/drawing_pens.h"
-#include "view/gl_state.h"
+#include "view/depth_cue.h"
+#include "view/gl_picture.h"
 #include "view/projection.h"
 #include "view/view_state.h"
-#include "core/tables.h"
-#include "interaction/edit_mode.h"
-#include "model/use_marks.h"
-#include "view/depth_cue.h"
-#include "core/scalar_math.h"
-#include "post/diagram_points.h"
 
 int16_t gSegmentMode = 1;
 
@@ -206,7 +202,7 @@ void projectMarkedNodes()
     countNodeUsage(1);
     for (int i = 0; i < gNodeCount; i++) {
         NodeRecord* node = gNodeTable[i];
-        if (node->useCount != 0 || (gEditMode == 10 && node->mark2 != 0))
+        if (node->useCount != 0 || (gEditMode == kEditModeSelectNode && node->mark2 != 0))
             projectPointToWindowXYZ(node->pos, node->screen, 3);
     }
     computeDepthRange(true);
@@ -219,7 +215,7 @@ void projectMarkedNodesAux()
     countNodeUsage(1);
     for (int i = 0; i < gNodeCount; i++) {
         NodeRecord* node = gNodeTable[i];
-        if (node->useCount != 0 || (gEditMode == 10 && node->mark2 != 0))
+        if (node->useCount != 0 || (gEditMode == kEditModeSelectNode && node->mark2 != 0))
             projectPointToAuxView(node->pos, node->screen);
     }
 }
@@ -246,7 +242,7 @@ void drawArcPolyline(const double centre[3], double radius, double fromAngle, do
     int32_t n = std::abs((int32_t)(int16_t)(80.0 * (toAngle - fromAngle) / M_PI)) + 1;
     if (n < 6)
         n = 6;
-    growDiagramPointBuffers(n);
+    growDisplayPointBuffers(n);
     gDisplayPointCount = (int16_t)n;
     double step = (toAngle - fromAngle) / (n - 1);
     for (int32_t i = 0; i < n; i++) {

@@ -1,8 +1,8 @@
 // Element edges by element type and the solid edge tables by node count.
-#include "view/element_edges.h"
+#include "view/projection.h"
 
-#include "attributes/property_assignment.h"
-#include "attributes/property_sets.h"
+#include "core/services.h"
+#include "model/sets.h"
 
 // Node index pairs of the solid edges per node count.
 struct SolidEdgeTable {
@@ -40,7 +40,7 @@ void collectElementEdges(const ElementRecord* element, ElementEdge* edges, int16
 {
     *count = 0;
     if (typeCode == 100) {
-        const PropertySet* set = getObjectPropertySet(element);
+        const PropertySet* set = propertySetOfElement(element);
         if (set == nullptr)
             return;
         typeCode = set->elementType;

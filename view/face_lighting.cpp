@@ -1,15 +1,14 @@
 // Light levels of vertex normal records and faces, the light range of the current picture
 // and the shade values the painters step their colours by; with the interpolation helpers
 // of the per-pixel painters. Called by the picture drivers after the view normals.
-#include "view/face_lighting.h"
+#include "view/view_redraw.h"
 
 #include <cmath>
 
 #include "core/defaults.h"
-#include "core/segment_tests.h"
-#include "view/light_settings.h"
-#include "view/palettes.h"
-#include "view/render_lists.h"
+#include "core/vector_math.h"
+#include "view/view_menu.h"
+#include "view/drawing_primitives.h"
 #include "view/render_settings.h"
 
 double gLightLevelMin = 0.0;        // set by computeFaceLightLevels

@@ -9,27 +9,21 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "attributes/stages.h" // gGeometricKind, gAnalysisDimension
-#include "core/defaults.h"     // gModelDimension
+#include "core/defaults.h" // gGeometricKind, gAnalysisDimension
 #include "core/memory.h"
-#include "core/sort.h"
+#include "core/vector_math.h"
 #include "platform/gdi.h"
-#include "post/pixel_painters.h"
-#include "post/view_pixel_capture.h"
+#include "view/pixel_painters.h"
+#include "view/view_pixel_capture.h"
 #include "shell/drawing_port.h"
 #include "view/area_subdivision.h"
-#include "view/colour_maps.h"
+#include "view/drawing_primitives.h"
 #include "view/depth_cue.h"
-#include "view/face_lighting.h"
-#include "view/gl_colours.h" // gTransparencyOn
-#include "view/light_settings.h" // gShininess
-#include "view/palettes.h"
-#include "view/pen_selectors.h"
-#include "view/render_lists.h"
+#include "view/view_redraw.h"
+#include "view/gl_picture.h"
+#include "view/view_menu.h"
 #include "view/shaded_pictures.h" // gOverlayPixels
 #include "view/shaded_pictures_settings.h"
-#include "view/view_drawing.h"
-#include "view/view_redraw.h" // gMainViewWindow
 
 double gFaceListSpan = 0.0;               // written by computeFaceListSpan
 uint8_t gBandLinesOn = 0;                 // cleared by every paintFacesInOrder
@@ -380,7 +374,7 @@ static void renderFacesSupersampled(RenderFace** faces, int32_t count, int16_t m
 void renderFacesToBitmap(OffscreenBuffer* buffer, RenderFace** faces, int16_t mode)
 {
     int32_t count = gRenderFaceCount;
-    if (gSupersampleFactor > 1 && gGeometricKind == 1 && gMainViewWindow != kNoWindow) {
+    if (gSupersampleFactor > 1 && gGeometricKind == kGeometricKindLine && gMainViewWindow != kNoWindow) {
         renderFacesSupersampled(faces, count, mode, gSupersampleFactor);
         return;
     }

@@ -9,8 +9,8 @@
 
 #include "platform/gdi.h"
 #include "platform/types.h"
-#include "shell/offscreen_buffers.h"
-#include "view/render_faces.h"
+#include "shell/drawing_port.h"
+#include "view/view_redraw.h"
 
 extern double gFaceListSpan;              // largest extent over the axes of the last spanned face list
 extern uint8_t gBandLinesOn;              // band boundary lines of contour bands (mode 1)

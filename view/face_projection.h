@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "view/render_faces.h"
+#include "view/view_redraw.h"
 
 // screenMin and screenMax of each face from its corners' window positions (model dimension).
 void computeFaceScreenBounds(RenderFace** faces, int count);

@@ -1,11 +1,11 @@
 // Triangulation of surface elements by node count and the centre of 8-node faces.
-#include "view/face_triangulation.h"
-#include "view/render_faces.h"
+#include "view/projection.h"
+#include "view/view_redraw.h"
 
 #include <cstring>
 
 #include "core/defaults.h"
-#include "core/scalar_math.h"
+#include "core/vector_math.h"
 
 int16_t gFaceCornerTable[8][3] = {};
 

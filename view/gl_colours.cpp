@@ -1,11 +1,10 @@
 // OpenGL colours of the colour indices of the pen selectors.
-#include "view/gl_colours.h"
+#include "view/gl_picture.h"
 
 #include <GL/gl.h>
 
-#include "attributes/property_sets.h"
 #include "core/tables.h"
-#include "view/gl_state.h"
+#include "model/sets.h"
 
 uint8_t gTransparencyOn = 0;
 float gCustomGlColour[3] = {0.0f, 0.0f, 0.0f};

@@ -1,7 +1,7 @@
 // The main view's OpenGL context and its initial state. Called by the model view's window
 // procedure on creation, resize and close; the frame drawing of the OpenGL renderer then
 // uses the context made here.
-#include "view/gl_context_setup.h"
+#include "view/gl_picture.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -13,7 +13,6 @@
 #include "platform/resource.h"
 #include "platform/window_dc.h"
 #include "shell/shell.h"
-#include "view/gl_state.h"
 #include "view/view_state.h"
 
 // ============================== Globals ==============================

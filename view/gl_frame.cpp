@@ -2,7 +2,7 @@
 // into the main view buffer, the view-centred model coordinates, the model-view and
 // projection built from the view state, and the screen positions recomputed afterwards.
 // Called by the OpenGL pictures and the shaded picture drivers on the user-interface thread.
-#include "view/gl_frame.h"
+#include "view/gl_picture.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -18,13 +18,9 @@
 #include "platform/window_dc.h"
 #include "shell/shell.h"
 #include "view/face_projection.h"
-#include "view/gl_context_setup.h"
-#include "view/gl_picture.h"
-#include "view/gl_state.h"
 #include "view/projection.h"
-#include "view/render_lists.h"
-#include "view/shaded_pictures_settings.h"
 #include "view/view_redraw.h"
+#include "view/shaded_pictures_settings.h"
 #include "view/view_state.h"
 
 // ============================== Globals ==============================
@@ -391,7 +387,7 @@ void setGlPixelOrtho()
 bool pictureNeedsFaceBounds()
 {
     return gRenderFaces != nullptr && gRenderFaceCount > 0 &&
-           (gPictureKind == 4 || gPictureKind == 7 || gPictureKind == 8);
+           (gPictureKind == kPictureContour || gPictureKind == kPictureIsoSurface || gPictureKind == kPictureSurfacePlot);
 }
 
 // Projects a node's stored position into its screen position with the depth.

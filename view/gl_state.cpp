@@ -1,8 +1,7 @@
 // The OpenGL context and frame state of the main view and the projection-road choice.
 // Written by the OpenGL set-up and frame code; read by the projections and drawing brackets.
-#include "view/gl_state.h"
-
 #include "view/gl_picture.h"
+
 #include "view/view_state.h"
 
 uint8_t gGlContextWanted = 1;

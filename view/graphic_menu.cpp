@@ -10,20 +10,19 @@
 // from the display options the shaded pictures keep; the preference record's "Hidden
 // removal" and "Depth cued image" switches (both on by default) have no editor yet and
 // count as on.
-#include "view/graphic_menu.h"
+#include "view/view_menu.h"
 
-#include "attributes/stages.h"
+#include "core/defaults.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
 #include "view/depth_cue.h"
 #include "view/gl_picture.h"
-#include "view/palettes.h"
+#include "view/drawing_primitives.h"
 #include "view/render_settings.h"
 #include "view/shaded_pictures.h"
 #include "view/shaded_pictures_settings.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
-#include "view/zoom_pan.h"
 
 // Item positions of menu 405.
 const int16_t kItemWireframe = 1, kItemHiddenRemoved = 2, kItemHiddenWithBack = 3, kItemOutline = 4;
@@ -119,7 +118,7 @@ void revertUnavailableGraphicStyle()
     }
     if (kept)
         return;
-    gGraphicStyle = 0;
+    gGraphicStyle = kStyleWireframe;
     checkItem(kItemWireframe, 1);
     checkItem(oldItem, 0);
 }
@@ -143,7 +142,7 @@ static void toggleRedrawnOption(uint8_t* option, int16_t item)
 {
     *option = *option ? 0 : 1;
     checkItem(item, *option);
-    redrawModelView(0, 0, 1);
+    redrawModelView(kRedrawGraphicStyle, kKeepExtents, kRebuildFaces);
 }
 
 void togglePerspective()
@@ -171,7 +170,7 @@ void graphicMenuCommand(int16_t position)
         break;
     case kItemDepthCued:
         gDepthCuedOn = gDepthCuedOn ? 0 : 1;
-        redrawModelView(0, 0, 1);
+        redrawModelView(kRedrawGraphicStyle, kKeepExtents, kRebuildFaces);
         if (!depthCuedImageKept())
             gDepthCuedOn = 0;
         checkItem(kItemDepthCued, gDepthCuedOn);
@@ -192,10 +191,10 @@ void graphicMenuCommand(int16_t position)
 void resetGraphicMenu()
 {
     if (gUseOpenGl && (gGeometricKind != kGeometricKindLine || isGreenhouseEdition())) {
-        gGraphicStyle = 1;
-        gPictureKind = 6;
+        gGraphicStyle = kStyleHiddenRemoved;
+        gPictureKind = kPictureHiddenRemoved;
     } else {
-        gGraphicStyle = 0;
+        gGraphicStyle = kStyleWireframe;
     }
     gTrussFrameRenderingOn = 0;
     gSkipInvisibleSurface = 1;

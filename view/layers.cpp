@@ -1,6 +1,6 @@
 // The layer records and their reset. The records are made once and never freed; a
 // model reset keeps their states and makes the base layer current again.
-#include "view/layers.h"
+#include "view/view_state.h"
 
 #include "core/memory.h"
 

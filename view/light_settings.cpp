@@ -1,11 +1,11 @@
 // The light sources in force, their frames and the lighting formula that every face
 // shading drawn by the program itself reads (face pictures, cut faces, member shading).
-#include "view/light_settings.h"
+#include "view/view_menu.h"
 
 #include <cmath>
 
 #include "core/defaults.h"
-#include "core/scalar_math.h"
+#include "core/vector_math.h"
 
 LightSettings gLightSettings = {};   // set from the preferences at start-up
 double gLightFrames[3][3][3] = {};   // rebuilt whenever the directions in force change

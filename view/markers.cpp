@@ -1,19 +1,16 @@
 // Marker symbols on the port and in the OpenGL frame, their picking twin, and the
 // background gaps of curves at their nodes.
-#include "view/markers.h"
+#include "view/projection.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <cmath>
 
 #include "core/defaults.h"
-#include "core/screen_segments.h"
-#include "interaction/pick_state.h"
+#include "core/vector_math.h"
 #include "shell/drawing_port.h"
 #include "view/drawing_primitives.h"
 #include "view/gl_picture.h"
-#include "view/gl_state.h"
-#include "view/projection.h"
 #include "view/view_state.h"
 
 // Whether the pixel lies inside gDrawRect, its four edges included.

@@ -1,22 +1,17 @@
 // The model's extents and the view centre derived from them, the passes that write every
 // drawable node's window position, and the predicates about the window showing the model.
 // Called by the redraw, the view commands, the clip box, the aerial view and the picking.
-#include "view/model_extents.h"
+#include "view/view_redraw.h"
 
-#include "attributes/stages.h"
-#include "core/coincidence.h"
 #include "core/defaults.h"
+#include "core/edit_modes.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "education/education_window_handles.h"
-#include "geometry/grid_scale.h"
-#include "interaction/edit_mode.h"
-#include "model/predicates.h"
+#include "model/mesh_objects.h"
 #include "shell/shell.h"
 #include "view/depth_cue.h"
 #include "view/gl_picture.h"
-#include "view/gl_state.h"
 #include "view/projection.h"
-#include "view/render_lists.h"
 #include "view/view_state.h"
 
 double gModelExtentMin[3] = {0.0, 0.0, 0.0};
@@ -234,7 +229,7 @@ void computeNodeExtents()
 void computeMeshExtents()
 {
     emptyBox(gModelExtentMin, gModelExtentMax);
-    if (gGeometricKind == 3) {
+    if (gGeometricKind == kGeometricKindVolume) {
         for (int m = 0; m < gVolumeMeshCount; m++) {
             VolumeMeshRecord* volume = gVolumeMeshTable[m];
             if (volume->selected && volume->nodeCount > 0)

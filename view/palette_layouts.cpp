@@ -3,13 +3,12 @@
 // window's palette.
 #include "view/palette_layouts.h"
 
-#include "attributes/property_sets.h"
 #include "core/defaults.h"
 #include "core/tables.h"
+#include "model/sets.h"
 #include "shell/drawing_port.h"
-#include "shell/window_ops.h"
-#include "view/colour_maps.h"
-#include "view/palettes.h"
+#include "shell/windows.h"
+#include "view/drawing_primitives.h"
 #include "view/view_redraw.h"
 
 // Room for a whole colour table: the property shading palette of 15 sets writes 960 entries,

@@ -2,17 +2,15 @@
 // re-application of a palette by its code and the grid plane colours. The direct form of
 // each palette is built by the direct builders of the colour maps; the indexed form by the
 // indexed palette layouts.
-#include "view/palettes.h"
+#include "view/drawing_primitives.h"
 
 #include "core/defaults.h"
 #include "shell/drawing_port.h"
-#include "shell/window_ops.h"
-#include "view/colour_maps.h"
+#include "shell/windows.h"
 #include "view/palette_layouts.h"
-#include "view/pen_selectors.h"
 #include "view/shading_palettes.h"
 #include "view/view_redraw.h"
-#include "view/zoom_pan.h"
+#include "view/view_state.h"
 
 int16_t gPaletteMode = 0;          // direct colour, the preference's default
 int16_t gPaletteCode = 0;          // basic colours

@@ -1,16 +1,14 @@
 // The pen selectors of the model drawing and the pens built on demand: fixed pens and
 // brushes chosen by table rows, the property-set pens of one drawing pass, the built
 // colours that replace their own objects, the colour-table slots and the grid pen sets.
-#include "view/pen_selectors.h"
+#include "view/drawing_primitives.h"
 
 #include "core/memory.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "attributes/property_assignment.h"
 #include "platform/gdi.h"
 #include "shell/drawing_port.h"
-#include "view/drawing_pens.h"
-#include "view/gl_colours.h"
-#include "view/gl_state.h"
+#include "view/gl_picture.h"
 
 GdiHandle* gPropertyPens = nullptr;
 GdiHandle* gPropertyPensWide = nullptr;
@@ -213,7 +211,7 @@ void selectPropertySetPen(const PropertySet* set)
     if (gPropertyPens == nullptr || n < 0 || n >= gPropertySetCount)
         return;
     gColourIndex = (int16_t)(10000 + n);
-    bool wide = !gShowCurrentSetOnly && set == gEditedPropertySet;
+    bool wide = !gShowCurrentSetOnly && set == editedPropertySet();
     gLineWidth = wide ? 2 : 1;
     platSelectObject(gPortDC, wide ? gPropertyPensWide[n] : gPropertyPens[n]);
     gPortBrush = gPropertyBrushes[n];

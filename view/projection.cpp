@@ -6,7 +6,7 @@
 #include <GL/glu.h>
 
 #include "core/defaults.h"
-#include "view/gl_state.h"
+#include "view/gl_picture.h"
 #include "view/view_state.h"
 
 // The stored point as a true model point: the view centre added back while the stored

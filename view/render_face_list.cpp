@@ -1,20 +1,19 @@
 // Build of the render face list from the elements of the drawn mesh parts: triangles per
 // element, links inside an element, centre nodes of 8-node faces, vertex normal records per
 // part node, and outward turning of parts that bound a volume. Called by the picture drivers.
-#include "view/render_faces.h"
+#include "view/view_redraw.h"
 
 #include <cstring>
 
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "model/predicates.h"
+#include "model/mesh_objects.h"
 #include "shell/shell.h"
 #include "view/face_projection.h"
-#include "view/face_triangulation.h"
-#include "view/gl_state.h"
-#include "view/render_lists.h"
+#include "view/projection.h"
+#include "view/gl_picture.h"
 #include "view/surface_orientation.h"
 
 RenderFace** gKeptFaceList = nullptr; // kept by the picture drivers

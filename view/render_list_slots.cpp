@@ -1,7 +1,7 @@
 // The ten render list slots: a picture parks the current face lists, makes its own slot
 // current, rebuilds and saves it when needed, and puts the parked lists back at the end.
 // Slots only refer to the arrays; nothing here copies or frees them.
-#include "view/render_lists.h"
+#include "view/view_redraw.h"
 
 #include "shell/shell.h"
 

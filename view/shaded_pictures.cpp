@@ -14,32 +14,22 @@
 #include <algorithm>
 #include <vector>
 
-#include "attributes/stages.h" // gGeometricKind
-#include "core/defaults.h"     // gDrawTarget, gLastOperationCode
+#include "core/defaults.h" // gGeometricKind
 #include "core/memory.h"
 #include "core/tables.h"
-#include "interaction/selection_redraw.h"
 #include "platform/bitmap.h"
-#include "post/diagram_kind_order.h"
-#include "post/view_pixel_capture.h"
-#include "shell/cursors.h"
+#include "core/services.h"
+#include "view/view_pixel_capture.h"
 #include "shell/drawing_port.h"
 #include "view/depth_sort.h"
 #include "view/draw_flags.h"
-#include "view/drawing_pens.h"
-#include "view/face_lighting.h"
+#include "view/view_redraw.h"
 #include "view/face_painting.h"
 #include "view/face_projection.h"
-#include "view/gl_colours.h" // gTransparencyOn
-#include "view/gl_picture.h" // gUseOpenGl, gPictureKind
-#include "view/model_extents.h"
-#include "view/palettes.h"
-#include "view/pen_selectors.h"
-#include "view/render_lists.h"
+#include "view/gl_picture.h"
+#include "view/drawing_primitives.h"
 #include "view/shaded_pictures_settings.h"
 #include "view/stereo.h"
-#include "view/view_drawing.h"
-#include "view/view_redraw.h"
 #include "view/view_state.h"
 
 uint8_t* gOverlayPixels = nullptr; // replaced by every capture, released by the kind 16 drivers
@@ -88,10 +78,10 @@ static void renewSnapshotIfKept()
 static void drawPictureOverlays()
 {
     uint8_t hide = gHideLineElements;
-    if (findTopDiagramKind() >= 0)
+    if (topDiagramKind() >= 0)
         gHideLineElements = 1;
     drawViewOverlays();
-    redrawPrimitiveOrBoundarySelection();
+    redrawPickedPrimitivesOrBoundaries();
     gHideLineElements = hide;
 }
 
@@ -278,7 +268,7 @@ void paintShadedPictureGdi(OffscreenBuffer* buffer)
             assignVolumePropertyIndices();
     }
     paintCurrentFaces(buffer, false);
-    if (gGeometricKind != 1)
+    if (gGeometricKind != kGeometricKindLine)
         presentViewBufferAgain();
     freeBlock(gRenderFaces);
     freeNodeWorkLists();
@@ -303,7 +293,7 @@ void repaintShadedPictureGdi(OffscreenBuffer* buffer)
     if (gQuad8CentreCount > 0)
         placeMidsideRenderPoints(gRenderFaces, gRenderFaceCount);
     computeFaceScreenBounds(gRenderFaces, gRenderFaceCount);
-    if (gTransparencyOn && gGeometricKind == 3)
+    if (gTransparencyOn && gGeometricKind == kGeometricKindVolume)
         computeFaceListSpan(gRenderFaces, gRenderFaceCount);
     paintCurrentFaces(buffer, gInstantUpdateActive != 0);
     freeBlock(gRenderFaces);
@@ -315,7 +305,7 @@ void drawShadedPictureBody(OffscreenBuffer* buffer)
 {
     // The OpenGL and greenhouse pictures take this place once they are part of the
     // program; until then every body is painted on the GDI road.
-    if (gGeometricKind == 1)
+    if (gGeometricKind == kGeometricKindLine)
         gTrussFrameRenderingOn = 1;
     paintShadedPictureGdi(buffer);
 }
@@ -344,7 +334,7 @@ void drawShadedImage()
     bool waitCursor = !gShadedImageUpdateOn;
     if (waitCursor)
         setWaitCursor();
-    gPictureKind = 2;
+    gPictureKind = kPictureShaded;
     if (gMainViewWindow != kNoWindow)
         gDrawRect = getWindowDrawArea(gMainViewWindow);
     drawBodyOrStereoPair(paintFullBody, true);
@@ -363,7 +353,7 @@ void drawShadedImageViaBitmap()
     renewSnapshotIfKept();
     if (waitCursor)
         setArrowCursor();
-    gPictureKind = 16;
+    gPictureKind = kPicturePaletteShaded;
     drawPictureOverlays();
     gLastOperationCode = kLastOperationShaded;
     gColourByProperty = 0;
@@ -406,7 +396,7 @@ void drawTransparentImage()
     gHiddenSurfaceMethod = 0;
     drawShadedImage();
     gHiddenSurfaceMethod = method;
-    gPictureKind = 3;
+    gPictureKind = kPictureTransparent;
 }
 
 // ---- Routing of the redraw dispatcher ------------------------------------------------------
@@ -414,28 +404,28 @@ void drawTransparentImage()
 bool redrawShadedPictureByKind(int16_t kind, int16_t road, int16_t rebuildFaces)
 {
     bool quick = !rebuildFaces && gKeptFaceList != nullptr; // nothing kept: a full picture
-    if (kind == 2 && gShadedImageUpdateOn) {
+    if (kind == kPictureShaded && gShadedImageUpdateOn) {
         if (quick)
             redrawShadedImageQuick();
         else
             drawShadedImage();
         return true;
     }
-    if (kind == 16 && gShadedImageUpdateOn) {
+    if (kind == kPicturePaletteShaded && gShadedImageUpdateOn) {
         if (quick)
             redrawShadedImageViaBitmapQuick();
         else
             drawShadedImageViaBitmap();
         return true;
     }
-    if (kind == 3 && gTransparencyUpdateOn) {
-        if (road == 10 && quick) {
+    if (kind == kPictureTransparent && gTransparencyUpdateOn) {
+        if (road == kRedrawResult && quick) {
             int16_t method = gHiddenSurfaceMethod;
             gHiddenSurfaceMethod = 0;
             gTransparencyOn = 1;
             redrawShadedImageQuick();
             gHiddenSurfaceMethod = method;
-            gPictureKind = 3;
+            gPictureKind = kPictureTransparent;
         } else {
             drawTransparentImage();
         }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "shell/offscreen_buffers.h"
+#include "shell/drawing_port.h"
 
 extern uint8_t* gOverlayPixels; // pixel copy of the overlay picture (layout of post/view_pixel_capture.h); null when none
 

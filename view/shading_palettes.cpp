@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "core/memory.h"
-#include "core/scalar_math.h"
-#include "shell/window_ops.h"
-#include "view/light_settings.h"
-#include "view/palettes.h"
+#include "core/vector_math.h"
+#include "shell/windows.h"
+#include "view/view_menu.h"
+#include "view/drawing_primitives.h"
 #include "view/view_redraw.h"
 
 int16_t gPrimitiveTwoLights = 0;               // one-light mode after a model reset

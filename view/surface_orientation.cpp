@@ -5,11 +5,10 @@
 
 #include "core/memory.h"
 #include "core/vector_math.h"
-#include "model/normals.h"
-#include "shell/message_dialogs.h"
+#include "model/mesh_objects.h"
 #include "shell/shell.h"
-#include "view/pen_selectors.h"
-#include "view/render_faces.h"
+#include "view/drawing_primitives.h"
+#include "view/view_redraw.h"
 
 uint8_t gNoMatchingVolumeOptOut = 0;   // cleared at start
 uint8_t gSurfaceInsideNoticeShown = 0; // cleared at start

@@ -2,19 +2,16 @@
 // drawing of the main view, and the quick redraw after a zoom or pan step (the last picture
 // stretched, positions refreshed, the overlays drawn again). Every picture of the main view
 // is drawn between one opening and one closing bracket.
-#include "view/view_drawing.h"
+#include "view/view_redraw.h"
 
 #include "core/defaults.h"
-#include "post/diagram_kind_order.h"
+#include "core/services.h"
 #include "shell/drawing_port.h"
-#include "view/cursor_marker.h"
+#include "view/view_state.h"
 #include "view/drawing_primitives.h"
 #include "view/gl_picture.h"
-#include "view/gl_state.h"
 #include "view/projection.h"
-#include "view/render_faces.h"
 #include "view/shaded_pictures_settings.h"
-#include "view/view_redraw.h"
 
 void unusedViewStub()
 {
@@ -98,11 +95,11 @@ void quickRedrawAfterZoom()
         snapshotMainViewBuffer(false);
     drawZoomPreview();
     projectMarkedNodes();
-    if ((gPictureKind == 4 || gPictureKind == 7 || gPictureKind == 8) && gKeptFaceList != nullptr)
+    if ((gPictureKind == kPictureContour || gPictureKind == kPictureIsoSurface || gPictureKind == kPictureSurfacePlot) && gKeptFaceList != nullptr)
         projectKeptFaceCorners();
     // The overlays leave out line elements while a member diagram is shown over them.
     uint8_t hideLines = gHideLineElements;
-    if (findTopDiagramKind() >= 0)
+    if (topDiagramKind() >= 0)
         gHideLineElements = 1;
     drawViewOverlays();
     gHideLineElements = hideLines;

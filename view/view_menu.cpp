@@ -6,17 +6,11 @@
 // greyed by the menu states through isViewMenuItemBuilt.
 #include "view/view_menu.h"
 
-#include "geometry/grid_setting_dialog.h"
-#include "interaction/hover_tip_options.h"
-#include "post/custom_views.h"
-#include "shell/coordinate_panels.h"
+#include "core/services.h"
 #include "shell/menus.h"
-#include "shell/points_keys.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
-#include "view/gl_frame.h"
+#include "shell/windows.h"
 #include "view/gl_picture.h"
-#include "view/hover_marking_option.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
 
@@ -31,7 +25,7 @@ const int kGreenhouseShowTipItem = 9;
 void viewMenuCommand(int16_t position)
 {
     switch (position) {
-    case 1: openGridSettingDialog(); break;
+    case 1: showGridSettings(); break;
     case kMarkObjectItem: toggleMarkObjectUnderCursor(); break;
     case kShowObjectTipItem: toggleShowObjectTip(); break;
     default: break; // separators, submenus and commands not in the program
@@ -76,16 +70,16 @@ static void refreshCustomViewItems()
 {
     const int setItem = 6;
     MenuHandle view = getMenuHandle(kViewMenu);
-    MenuHandle setMenu = getSubmenuSlot(135);
-    MenuHandle getMenu = getSubmenuSlot(136);
+    MenuHandle setMenu = getSubmenuSlot(kMenuSetCustomView);
+    MenuHandle getMenu = getSubmenuSlot(kMenuGetCustomView);
     bool anySet = false;
     for (int slot = 0; slot < kCustomViewCount; slot++)
-        anySet = anySet || gCustomViewSet[slot];
+        anySet = anySet || isCustomViewStored(slot);
     if (isKeyDown(kKeyAlt)) {
         setMenuItemTextAt(view, setItem, "Delete Custom View");
-        gCustomViewSetMode = 0;
+        setCustomViewStoring(0);
         for (int slot = 0; slot < kCustomViewCount; slot++) {
-            if (gCustomViewSet[slot])
+            if (isCustomViewStored(slot))
                 enableMenuItemAt(setMenu, slot + 1);
             else
                 disableMenuItemAt(setMenu, slot + 1);
@@ -98,10 +92,10 @@ static void refreshCustomViewItems()
         enableMenuItemAt(view, setItem);
         setMenuItemTextAt(view, setItem, "Set Custom View");
         enableMenuItemRange(setMenu, 1, kCustomViewCount);
-        gCustomViewSetMode = 1;
+        setCustomViewStoring(1);
     }
     for (int slot = 0; slot < kCustomViewCount; slot++) {
-        if (gCustomViewSet[slot])
+        if (isCustomViewStored(slot))
             enableMenuItemAt(getMenu, slot + 3);
         else
             disableMenuItemAt(getMenu, slot + 3);
@@ -114,7 +108,7 @@ void resetViewMenuState()
 {
     if (isGreenhouseEdition())
         return;
-    clearCustomViewFlags();
+    forgetCustomViews();
     // No node or element numbers are shown in a fresh model: the item offers to show them.
     setMenuItemTextAt(getMenuHandle(kViewMenu), 12, "Show Number");
 }
@@ -175,6 +169,6 @@ void presetViewCommand(int16_t position)
     if (!isPresetViewItemBuilt(position))
         return;
     applyPresetView(position);
-    refreshInputPanels();
-    redrawModelView(1, 1, 0);
+    redrawInputPanels();
+    redrawModelView(kRedrawNewView, kRefreshExtents, kKeepFaces);
 }

@@ -5,18 +5,16 @@
 
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "interaction/edit_mode.h"
-#include "interaction/selection_redraw.h"
+#include "core/edit_modes.h"
+#include "core/services.h"
 #include "platform/window.h"
-#include "shell/offscreen_buffers.h"
+#include "shell/drawing_port.h"
 #include "view/gl_picture.h"
 #include "view/projection.h"
 #include "view/shaded_pictures.h"
-#include "view/view_drawing.h"
-#include "view/wireframe_scene.h"
 
 WindowHandle gMainViewWindow = kNoWindow; // set by the shell when it creates the view
-int16_t gGraphicStyle = 0;                // chosen in the Graphic menu
+int16_t gGraphicStyle = kStyleWireframe;                // chosen in the Graphic menu
 int16_t gSceneKind = 1;                   // the model scene
 
 const int32_t kQuickRedrawNodeCount = 10000; // from this many nodes a quick redraw stretches the snapshot
@@ -30,20 +28,22 @@ static void drawZoomedSnapshotPicture()
     drawZoomPreview();
 }
 
-// Roads 2 and 3 by picture kind.
+// The quick roads (zoom and pan steps) by picture kind.
 static void redrawQuick()
 {
     switch (gPictureKind) {
-    case 0:
-    case 1:
-    case 14:
-    case 15:
+    case kPictureNone:
+    case kPictureWireframe:
+    case kPictureFlowPath:
+    case kPictureFlowDischarge:
         if (gNodeCount >= kQuickRedrawNodeCount)
             drawZoomedSnapshotPicture();
         else
             drawWireframeOrDepthCued();
         break;
-    case 2: case 3: case 4: case 6: case 7: case 8: case 10: case 11: case 12: case 16: case 17:
+    case kPictureShaded: case kPictureTransparent: case kPictureContour: case kPictureHiddenRemoved:
+    case kPictureIsoSurface: case kPictureSurfacePlot: case kPictureVector: case kPictureOutline:
+    case kPictureBrokenMesh: case kPicturePaletteShaded: case kPictureHiddenBackFaces:
         drawZoomedSnapshotPicture();
         break;
     default:
@@ -56,13 +56,13 @@ static void redrawQuick()
 // 3 transparency, 6 shaded image with overlay); 1 for every other style.
 static int16_t pictureKindOfStyle(int16_t style)
 {
-    if (style == 2)
-        return 2;
-    if (style == 3)
-        return 3;
-    if (style == 6)
-        return 16;
-    return 1;
+    if (style == kStyleShaded)
+        return kPictureShaded;
+    if (style == kStyleTransparency)
+        return kPictureTransparent;
+    if (style == kStylePaletteShaded)
+        return kPicturePaletteShaded;
+    return kPictureWireframe;
 }
 
 int redrawModelView(int16_t road, int16_t refreshExtents, int16_t rebuildFaces)
@@ -73,9 +73,9 @@ int redrawModelView(int16_t road, int16_t refreshExtents, int16_t rebuildFaces)
         resetDrawnExtent();
     if (rebuildFaces)
         freeRenderFaceLists();
-    if (road == 2 || road == 3)
+    if (road == kRedrawQuickZoom || road == kRedrawQuickPan)
         redrawQuick();
-    else if (!redrawShadedPictureByKind(road == 0 ? pictureKindOfStyle(gGraphicStyle) : gPictureKind, road,
+    else if (!redrawShadedPictureByKind(road == kRedrawGraphicStyle ? pictureKindOfStyle(gGraphicStyle) : gPictureKind, road,
                                         rebuildFaces))
         drawWireframeOrDepthCued();
     return 1;
@@ -92,12 +92,12 @@ int drawModelWireframe()
         return 0;
     if (gDrawTarget != 3)
         freeZoomSnapshot();
-    gPictureKind = 1;
+    gPictureKind = kPictureWireframe;
     beginViewDrawing(&gMainViewBuffer, true);
     drawWireframeScene();
     endViewDrawing(gMainViewBuffer);
     drawViewOverlays();
-    redrawPrimitiveOrBoundarySelection();
+    redrawPickedPrimitivesOrBoundaries();
     return 1;
 }
 
@@ -105,9 +105,9 @@ void drawViewOverlays()
 {
     // The edit-mode overlay: the selection modes show their selection over the picture.
     switch (gEditMode) {
-    case 10: case 11: case 14: case 15: case 16: case 17: case 18: case 91:
-    case 80: case 81: case 82: case 83:
-        redrawSelectionByState();
+    case kEditModeSelectNode: case kEditModeSelectCurve: case kEditModeSelectSurfaceMesh: case kEditModeSelectVolumeMesh: case kEditModeSelectLineElement: case kEditModeSelectSurfaceElement: case kEditModeSelectVolumeElement: case kEditModeBaseCurvePick:
+    case kEditModeGreenhouseSelect: case kEditModeGreenhousePosition: case kEditModeGreenhouseSection: case kEditModeGreenhouseClamp:
+        redrawSelectionHighlight();
         break;
     default:
         break;

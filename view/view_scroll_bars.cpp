@@ -1,14 +1,13 @@
 // Scroll bars of the model view and the picture windows: setting them from the drawn
 // extent and the drawing area, turning a scroll request into a position, and moving the
 // picture to it. Called by the model view's redraw and the view windows' scroll messages.
-#include "view/view_scroll_bars.h"
+#include "view/view_redraw.h"
 
-#include "education/education_window_handles.h"
+#include "shell/shell.h"
 #include "platform/message.h"
 #include "platform/scroll_bar.h"
-#include "shell/clock_mouse.h"
+#include "shell/windows.h"
 #include "shell/drawing_port.h"
-#include "view/view_redraw.h"
 #include "view/view_state.h"
 
 // ============================== Globals ==============================
@@ -137,11 +136,11 @@ void applyScrollPosition(WindowHandle window, int axis, int32_t position)
     if (gPanOffsetSlot)
         gPanOffsetSlot[axis] -= d;
     if (isMouseButtonDown()) {
-        redrawModelView(3, 0, 0);
+        redrawModelView(kRedrawQuickPan, kKeepExtents, kKeepFaces);
         gDrawnExtent[axis] -= d;
         gDrawnExtent[axis + 2] -= d;
         updateViewScrollBars(window);
     } else {
-        redrawModelView(-1, 1, 0);
+        redrawModelView(kRedrawCurrent, kRefreshExtents, kKeepFaces);
     }
 }

@@ -8,15 +8,12 @@
 #include <cstring>
 
 #include "core/defaults.h"
-#include "core/scalar_math.h"
-#include "geometry/grid_scale.h"
-#include "view/matrix_vector.h"
-#include "view/model_extents.h"
-#include "view/projection.h"
+#include "core/vector_math.h"
 #include "shell/drawing_port.h"
-#include "shell/startup.h"
+#include "shell/windows.h"
+#include "view/gl_picture.h"
+#include "view/projection.h"
 #include "view/view_redraw.h"
-#include "view/gl_context_setup.h"
 
 double gViewRotation[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 double gViewDrawMatrix[3][3] = {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}};
@@ -350,7 +347,7 @@ void updateZoomScale()
 
 void keepCentreOnScreen()
 {
-    if (gGraphicStyle == 9)
+    if (gGraphicStyle == kStylePrimitives)
         return;
     int32_t before[2], after[2];
     double oldCentre[3] = {gViewCentre[0], gViewCentre[1], gViewCentre[2]};

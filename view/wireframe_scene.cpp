@@ -1,19 +1,15 @@
 // The wireframe scene: curves by geometry or by their nodes and the edges of the shown
 // surface meshes, in the pens chosen beforehand, on the current port.
-#include "view/wireframe_scene.h"
-
-#include "attributes/stages.h"
-#include "core/tables.h"
-#include "geometry/curve_display.h"
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_planes.h"
-#include "model/predicates.h"
-#include "model/use_marks.h" // gShowMeshedCurves
-#include "view/drawing_primitives.h"
-#include "view/gl_state.h"
-#include "view/pen_selectors.h"
-#include "view/projection.h"
 #include "view/view_redraw.h"
+
+#include "core/defaults.h"
+#include "core/services.h"
+#include "core/tables.h"
+#include "model/curves.h"
+#include "model/mesh_objects.h"
+#include "view/drawing_primitives.h"
+#include "view/gl_picture.h"
+#include "view/projection.h"
 #include "view/view_state.h"
 
 uint8_t gHideUnmeshedCurves = 0;
@@ -54,7 +50,7 @@ void drawCurveChain(CurveRecord* curve, uint8_t skipMeshEdges)
     if (curve == nullptr || !isCurveShown(curve))
         return;
     for (CurveRecord* segment = curve; segment != nullptr; segment = segment->next) {
-        if (gGeometricKind == 1 && segment->nodeCount > 0) {
+        if (gGeometricKind == kGeometricKindLine && segment->nodeCount > 0) {
             // Line elements along the segment: node to node.
             drawCurveByNodes(segment);
         } else if (segment->inUse) {
@@ -97,8 +93,7 @@ void drawWireframeScene()
     if (gSceneKind != 1 && gSceneKind != 3)
         return;
     if (gGridShown && !gCameraViewOn && !gOpenGlView) {
-        refreshGridDisplay();
-        updateGridPlanes();
+        drawGridPlanes();
     }
     selectForegroundPen();
     drawAllCurves();

@@ -1,27 +1,19 @@
 // Zoom and pan of the main view: the dial's factor scale, zoom steps, the wheel, the zoom
 // window mode, fit to the model, move to centre, the right-button pan and the redraw that
 // follows each step.
-#include "view/zoom_pan.h"
+#include "view/view_state.h"
 
 #include <cmath>
 
 #include "core/defaults.h"
+#include "core/edit_modes.h"
+#include "core/services.h"
 #include "core/tables.h"
-#include "education/education_window_handles.h"
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_scale.h"
-#include "interaction/edit_mode.h"
-#include "model/rubber_band.h"
-#include "shell/clock_mouse.h"
-#include "shell/coordinate_panels.h"
-#include "shell/cursor_tracking.h"
 #include "shell/drawing_port.h"
-#include "shell/message_pump.h"
-#include "shell/points_keys.h"
-#include "view/model_extents.h"
+#include "shell/shell.h"
+#include "shell/windows.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
-#include "view/view_state.h"
 
 const double kZoomFactorTable[kZoomFactorCount] = {
     0.00097656, 0.00195313, 0.00390625, 0.0078125, 0.015625, 0.03125, 0.041667, 0.05,
@@ -104,7 +96,7 @@ void refreshViewAfterZoom(int16_t road, int16_t keepCentre)
     applyZoom2dToViewMatrix();
     if (keepCentre)
         keepCentreOnScreen();
-    redrawModelView(road, 1, 0);
+    redrawModelView(road, kRefreshExtents, kKeepFaces);
 }
 
 // Multiplies the zoom factor by a step and redraws in full.
@@ -112,8 +104,8 @@ static void zoomByStep(double step)
 {
     gZoomFactor *= step;
     updateZoomScale();
-    refreshViewAfterZoom(-1, 0);
-    refreshInputPanelValues();
+    refreshViewAfterZoom(kRedrawCurrent, 0);
+    redrawInputPanelValues();
 }
 
 void zoomOutByStep()
@@ -140,8 +132,8 @@ void zoomByMouseWheel(int16_t delta)
         gPanOffsetSlot[0] = pan[0];
         gPanOffsetSlot[1] = pan[1];
     }
-    refreshViewAfterZoom(2, 0);
-    refreshInputPanelValues();
+    refreshViewAfterZoom(kRedrawQuickZoom, 0);
+    redrawInputPanelValues();
     gZoomInProgress = 0;
 }
 
@@ -168,8 +160,8 @@ void zoomToRubberBand(int result)
     }
     gZoomFactor = result == 1 ? gZoomFactor / ratio : gZoomFactor * ratio;
     updateZoomScale();
-    refreshViewAfterZoom(-1, 0);
-    refreshInputPanelValues();
+    refreshViewAfterZoom(kRedrawCurrent, 0);
+    redrawInputPanelValues();
 }
 
 void applyZoomWindow()
@@ -181,23 +173,23 @@ void applyZoomWindow()
 
 void setUpZoomWindowMode()
 {
-    refreshInputPanels();
+    redrawInputPanels();
 }
 
 void endZoomWindowMode()
 {
-    resetInputPanels();
+    clearInputPanels();
 }
 
 void beginZoomWindowMode()
 {
-    if (!isKeyDown(1))
+    if (!isKeyDown(kKeyAlt))
         return; // the dial drag needs the dial strip of the tool palette
     if (gEditMode == kEditModeZoomWindow) {
-        setEditMode(gSavedEditMode);
+        switchEditMode(gSavedEditMode);
     } else {
         gSavedEditMode = gEditMode;
-        setEditMode(kEditModeZoomWindow);
+        switchEditMode(kEditModeZoomWindow);
     }
 }
 
@@ -248,7 +240,7 @@ double fitViewToModel()
     PlatRect area = getWindowDrawArea(gMainViewWindow);
     gDrawRect = area;
     double w = area.right - area.left, h = area.bottom - area.top;
-    if (gGraphicStyle == 9 || w <= 0.0 || h <= 0.0)
+    if (gGraphicStyle == kStylePrimitives || w <= 0.0 || h <= 0.0)
         return gZoomFactor;
     double min[2], max[2];
     projectedModelExtents(min, max);
@@ -268,8 +260,8 @@ void zoomToExtents()
 {
     fitViewToModel();
     applyZoom2dToViewMatrix();
-    redrawModelView(-1, 1, 0);
-    refreshInputPanelValues();
+    redrawModelView(kRedrawCurrent, kRefreshExtents, kKeepFaces);
+    redrawInputPanelValues();
 }
 
 void centreModelInView()
@@ -282,7 +274,7 @@ void centreModelInView()
     gDrawRect = area;
     panExtentsToAreaCentre(area, min, max);
     applyZoom2dToViewMatrix();
-    redrawModelView(-1, 1, 0);
+    redrawModelView(kRedrawCurrent, kRefreshExtents, kKeepFaces);
 }
 
 void dragPanRightButton()
@@ -306,7 +298,7 @@ void dragPanRightButton()
             gPanOffsetSlot[0] = startPan[0] + dx;
             gPanOffsetSlot[1] = startPan[1] + dy;
             gCurrentModeId = savedModeId;
-            redrawModelView(3, 0, 0);
+            redrawModelView(kRedrawQuickPan, kKeepExtents, kKeepFaces);
             gCurrentModeId = kDragModeId;
         }
     }
@@ -314,10 +306,10 @@ void dragPanRightButton()
     pollEventsTrackCursor();
     PackedPoint end = getCursorInHoverWindow();
     if (moved && !packedPointsEqual(end, press))
-        redrawModelView(-1, 1, 0);
+        redrawModelView(kRedrawCurrent, kRefreshExtents, kKeepFaces);
 }
 
 void applyPerspectiveSwitch()
 {
-    redrawModelView(-1, 1, 1);
+    redrawModelView(kRedrawCurrent, kRefreshExtents, kRebuildFaces);
 }

@@ -7,19 +7,18 @@
 #include <functional>
 #include <string>
 
-#include "attributes/analysis_output_items.h"
+#include "app/recent_files.h"
 #include "attributes/analysis_state.h"
-#include "attributes/analysis_subjects.h"
 #include "attributes/project_setup_dialog.h"
-#include "attributes/stages.h"
+#include "core/defaults.h"
 #include "core/tables.h"
 #include "geometry/drawing_modes.h"
 #include "interaction/edit_mode.h"
+#include "model/analysis_settings.h"
 #include "model/mesh_objects.h"
 #include "platform/common_dialogs.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
-#include "shell/recent_files.h"
 #include "shell/tool_palettes.h"
 #include "support/program_fixture.h"
 

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/coordinate_panels.h"
 #include "core/tables.h"
-#include "geometry/drawing_mode_panels.h"
 #include "geometry/drawing_modes.h"
-#include "geometry/grid_subdivision.h"
+#include "geometry/grid.h"
 #include "interaction/edit_mode.h"
 #include "platform/edit_control.h"
 #include "platform/input.h"
-#include "post/custom_views.h"
-#include "shell/coordinate_panels.h"
+#include "post/result_views.h"
 #include "shell/tool_palettes.h"
 #include "support/program_fixture.h"
 #include "view/projection.h"

@@ -11,23 +11,22 @@
 #include <vector>
 
 #include "core/tables.h"
-#include "geometry/curve_division_kernel.h"
+#include "geometry/curve_commands.h"
 #include "geometry/drawing_modes.h"
-#include "geometry/grid_scale.h"
-#include "geometry/grid_setting_dialog.h"
-#include "interaction/curve_division_menu.h"
+#include "geometry/grid.h"
+#include "app/curve_division_menu.h"
 #include "interaction/edit_mode.h"
 #include "mesh/mesh_carving.h"
 #include "mesh/mesh_menu.h"
-#include "view/hover_marking_option.h"
-#include "model/work_lists.h"
-#include "shell/menus.h"
+#include "model/mesh_objects.h"
 #include "platform/dialog.h"
 #include "platform/files.h"
+#include "shell/menus.h"
 #include "support/program_fixture.h"
 #include "view/gl_picture.h"
 #include "view/test_render_face_meshes.h"
 #include "view/view_redraw.h"
+#include "view/view_state.h"
 
 namespace {
 

@@ -7,18 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "core/elements.h"
+#include "core/objects.h"
 #include "core/memory.h"
-#include "core/nodes.h"
 #include "core/tables.h"
-#include "geometry/curve_display.h"
+#include "model/curves.h"
 #include "interaction/edit_mode.h"
-#include "interaction/picking.h"
-#include "interaction/typed_object_number.h"
-#include "interaction/view_frames.h"
+#include "interaction/selection_state.h"
 #include "model/mesh_objects.h"
 #include "platform/input.h"
-#include "shell/coordinate_panels.h"
+#include "app/coordinate_panels.h"
 #include "shell/tool_palettes.h"
 #include "support/program_fixture.h"
 #include "view/drawing_primitives.h"

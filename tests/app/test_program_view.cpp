@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/model_file_commands.h"
 #include "core/tables.h"
-#include "files/model_file_commands.h"
 #include "geometry/drawing_modes.h"
 #include "interaction/edit_mode.h"
 #include "platform/files.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "geometry/drawing_mode_panels.h"
 #include "geometry/drawing_modes.h"
 #include "platform/common_dialogs.h"
 #include "platform/files.h"

@@ -4,16 +4,15 @@
 // trial layout kept and put back, and the model-kind predicates.
 #include <gtest/gtest.h>
 
-#include "attributes/analysis_output_items.h"
 #include "attributes/analysis_state.h"
-#include "attributes/analysis_subjects.h"
 #include "attributes/project_setup.h"
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "interaction/edit_mode.h"
-#include "post/destroyed_elements.h"
+#include "model/analysis_settings.h"
+#include "model/destroyed_elements.h"
+#include "model/mesh_objects.h"
+#include "model/sets.h"
 #include "shell/shell.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // stage table with nested step tables.
 #include <gtest/gtest.h>
 
-#include "core/column_table.h"
+#include "core/objects.h"
 #include "core/memory.h"
 
 TEST(ColumnTable, ResizeKeepsRowsAndZeroFreesEverything)

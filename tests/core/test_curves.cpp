@@ -1,8 +1,7 @@
 // Curve segments: the made state, the control-point notice once per run, point array
 // resizing, and the line and polyline curves with their key points, line elements and
 // division points.
-#include "core/curves.h"
-#include "core/elements.h"
+#include "core/objects.h"
 #include "test_model_fixture.h"
 
 static const char kControlPointNotice[] = "The number of control points exceeds the limit, 1000";

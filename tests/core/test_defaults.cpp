@@ -5,16 +5,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "attributes/boundary_sets.h"
-#include "attributes/field_sets.h"
-#include "attributes/load_sets.h"
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
-#include "core/curves.h"
-#include "view/view_state.h"
-#include "core/elements.h"
-#include "geometry/grid_scale.h"
+#include "core/defaults.h"
+#include "core/objects.h"
+#include "geometry/grid.h"
+#include "model/sets.h"
+#include "model/mesh_objects.h"
 #include "shell/shell.h"
+#include "view/view_state.h"
 #include "test_model_fixture.h"
 
 namespace {

@@ -6,11 +6,10 @@
 
 #include <cmath>
 
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
 #include "core/defaults.h"
-#include "core/element_location.h"
+#include "model/mesh_objects.h"
 #include "core/records.h"
+#include "model/sets.h"
 #include "shell/cursor_tracking.h"
 
 namespace {

@@ -1,16 +1,10 @@
 // Elements: shape codes from kind and node count, the shape family notice, removal from
 // the element table (anchors included), and the unlinking of deleted objects from load
 // sets, boundary-condition sets and the water table.
-#include "attributes/boundary_sets.h"
-#include "attributes/load_sets.h"
-#include "attributes/property_sets.h"
-#include "attributes/special_elements.h"
-#include "attributes/stages.h"
-#include "attributes/water_table.h"
-#include "core/curves.h"
-#include "core/elements.h"
-#include "mesh/embedded_bars.h"
-#include "post/traveling_path.h"
+#include "core/defaults.h"
+#include "core/objects.h"
+#include "model/sets.h"
+#include "post/result_views.h"
 #include "shell/shell.h"
 #include "test_model_fixture.h"
 

@@ -6,9 +6,8 @@
 #include <cmath>
 
 #include "core/defaults.h"
-#include "core/measure.h"
-#include "core/records.h"
 #include "core/vector_math.h"
+#include "core/records.h"
 
 namespace {
 

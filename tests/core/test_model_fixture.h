@@ -8,13 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/coincidence.h"
+#include "core/objects.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
 #include "core/tables.h"
 #include "platform/platform.h"
-#include "view/layers.h"
+#include "view/view_state.h"
 
 // Starts the headless platform with O.K. answering every message box.
 inline void startHeadlessNotices()

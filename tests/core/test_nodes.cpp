@@ -1,7 +1,7 @@
 // Nodes and key points through the scratch records: coincidence reuse within the model
 // tolerance (a box test), node merging on and off, the exclusion mark, table growth on
 // append, the side-node list, and key-point removal and order.
-#include "core/curves.h"
+#include "core/objects.h"
 #include "test_model_fixture.h"
 
 TEST_F(CoreTablesTest, FindOrAddNodeReusesACoincidingNode)

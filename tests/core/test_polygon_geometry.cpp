@@ -6,14 +6,13 @@
 
 #include <cmath>
 
-#include "attributes/field_analysis_settings.h"
-#include "attributes/stages.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/polygon_geometry.h"
+#include "core/vector_math.h"
+#include "model/mesh_objects.h"
 #include "core/records.h"
 #include "core/tables.h"
-#include "geometry/curve_display.h"
+#include "model/curves.h"
 
 namespace {
 

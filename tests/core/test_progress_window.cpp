@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/defaults.h"
-#include "core/progress_window.h"
+#include "shell/progress_window.h"
 #include "core/tables.h"
 #include "platform/dialog.h"
 #include "platform/headless.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/scalar_math.h"
-#include "geometry/curve_globals.h"
+#include "core/vector_math.h"
+#include "core/defaults.h"
 
 namespace {
 

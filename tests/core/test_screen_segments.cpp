@@ -8,10 +8,11 @@
 
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/screen_segments.h"
-#include "geometry/curve_display.h"
+#include "core/vector_math.h"
+#include "model/curves.h"
 #include "interaction/edit_mode.h"
-#include "interaction/pick_state.h"
+#include "model/mesh_objects.h"
+#include "view/projection.h"
 #include "view/drawing_primitives.h"
 #include "view/view_state.h"
 

@@ -5,11 +5,9 @@
 
 #include <cmath>
 
-#include "core/coincidence.h"
+#include "core/objects.h"
 #include "core/defaults.h"
-#include "core/segment_tests.h"
-#include "geometry/curve_globals.h"
-#include "view/tolerance_settings.h"
+#include "core/vector_math.h"
 
 namespace {
 

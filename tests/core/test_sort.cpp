@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/sort.h"
+#include "core/vector_math.h"
 
 TEST(Sort, KeysCarryTheirPointers)
 {

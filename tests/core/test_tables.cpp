@@ -1,7 +1,7 @@
 // The model tables: initial capacities, growth by index and count rules with new slots
 // cleared where the rule says so, one-step shrinking with its minimums, the volume
 // element work list, node compaction and the result value arrays.
-#include "core/elements.h"
+#include "core/objects.h"
 #include "test_model_fixture.h"
 
 TEST_F(CoreTablesTest, TablesStartAtTheirInitialCapacities)

@@ -1,15 +1,11 @@
 // Purges after deletions and failed generations: unused nodes and key points leave the
 // tables in order, curves past the count are freed with their references, a failed
 // generation's trailing meshes are discarded, and degenerate curves are dropped.
-#include "attributes/load_sets.h"
-#include "attributes/property_layers.h"
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
-#include "attributes/water_table.h"
-#include "core/curves.h"
-#include "core/elements.h"
-#include "geometry/curve_records.h"
+#include "core/objects.h"
+#include "model/curves.h"
+#include "model/sets.h"
 #include "model/mesh_objects.h"
+#include "core/defaults.h"
 #include "test_model_fixture.h"
 
 TEST_F(CoreTablesTest, PurgeUnusedNodesKeepsListedNodesInOrder)

@@ -6,7 +6,6 @@
 
 #include "core/defaults.h"
 #include "core/vector_math.h"
-#include "attributes/stages.h"
 
 namespace {
 

@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "model/result_state.h"
 #include "test_model_file_support.h"
 
-#include "core/column_table.h"
+#include "app/documents.h"
+#include "app/model_file_commands.h"
+#include "app/startup.h"
+#include "core/objects.h"
 #include "files/buffered_stream.h"
-#include "files/model_file_commands.h"
-#include "files/open_by_record.h"
 #include "files/result_file.h"
 #include "files/work_file.h"
 #include "platform/common_dialogs.h"
 #include "platform/message.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "shell/documents.h"
 #include "shell/frame_window.h"
-#include "shell/startup.h"
-#include "solver/result_state.h"
+#include "shell/open_by_record.h"
 #include "view/view_redraw.h"
 
 using namespace modelfile;

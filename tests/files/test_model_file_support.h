@@ -14,28 +14,23 @@
 #include <string>
 #include <vector>
 
-#include "attributes/analysis_subjects.h"
-#include "attributes/boundary_sets.h"
-#include "attributes/field_sets.h"
-#include "attributes/motion_sets.h"
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
 #include "core/defaults.h"
-#include "core/curves.h"
-#include "core/elements.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "files/count_block.h"
 #include "files/model_file.h"
 #include "files/section_elements.h"
-#include "geometry/curve_records.h"
+#include "model/curves.h"
+#include "model/analysis_settings.h"
+#include "model/sets.h"
+#include "model/mesh_objects.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "view/layers.h"
+#include "view/view_state.h"
 
 namespace modelfile {
 

@@ -3,11 +3,11 @@
 // byte for byte as it was, removes the work file and says so; the next save succeeds.
 #include "test_model_file_support.h"
 
-#include "files/model_file_commands.h"
-#include "files/open_by_record.h"
+#include "app/documents.h"
+#include "app/model_file_commands.h"
 #include "files/work_file.h"
-#include "shell/documents.h"
 #include "shell/file_specs.h"
+#include "shell/open_by_record.h"
 
 using namespace modelfile;
 

@@ -10,7 +10,7 @@
 
 #include "core/memory.h"
 #include "files/file_kinds.h"
-#include "files/open_by_record.h"
+#include "shell/open_by_record.h"
 #include "platform/common_dialogs.h"
 #include "platform/files.h"
 #include "platform/headless.h"

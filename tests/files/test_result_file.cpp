@@ -10,19 +10,17 @@
 
 #include <gtest/gtest.h>
 
-#include "attributes/stages.h"
-#include "core/column_table.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "files/buffered_stream.h"
 #include "files/model_file.h"
 #include "files/result_file.h"
+#include "files/step_output_table.h"
 #include "files/work_file.h"
+#include "model/result_state.h"
 #include "platform/files.h"
-#include "solver/solution_results_clear.h"
-#include "solver/step_output_table.h"
 #include "support/headless_fixture.h"
 #include "test_result_support.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "files/open_by_record.h"
+#include "shell/open_by_record.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"

@@ -5,10 +5,9 @@
 
 #include <cmath>
 
-#include "attributes/analysis_output_items.h"
 #include "attributes/analysis_state.h"
-#include "core/curves.h"
-#include "post/destroyed_elements.h"
+#include "core/objects.h"
+#include "model/destroyed_elements.h"
 
 using namespace modelfile;
 

@@ -8,27 +8,20 @@
 #include <cstring>
 #include <vector>
 
-#include "attributes/boundary_sets.h"
-#include "attributes/property_sets.h"
-#include "core/curves.h"
-#include "core/coincidence.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "files/buffered_stream.h"
 #include "files/model_file.h"
 #include "files/section_curves.h"
-#include "geometry/curve_division_kernel.h"
-#include "geometry/curve_line_elements.h"
-#include "geometry/curve_records.h"
+#include "geometry/curve_commands.h"
 #include "geometry/curve_construction.h"
-#include "geometry/curve_display.h"
-#include "geometry/curve_division.h"
 #include "geometry/drawing_modes.h"
+#include "model/sets.h"
+#include "model/curves.h"
 #include "test_model_file_support.h"
 #include "view/drawing_primitives.h"
-#include "view/layers.h"
 #include "view/view_state.h"
 
 namespace {

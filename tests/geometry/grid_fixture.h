@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_planes.h"
-#include "geometry/grid_scale.h"
-#include "geometry/grid_subdivision.h"
+#include "geometry/grid.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "attributes/stage_lists.h"
-#include "attributes/stages.h"
+#include "core/defaults.h"
 #include "core/vector_math.h"
-#include "geometry/curve_deletion.h"
+#include "geometry/curve_commands.h"
 #include "geometry/curve_construction.h"
-#include "geometry/curve_display.h"
 #include "geometry/drawing_modes.h"
 #include "interaction/selection_state.h"
+#include "model/curves.h"
+#include "model/sets.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"

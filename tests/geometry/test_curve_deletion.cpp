@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "attributes/water_table.h"
 #include "core/memory.h"
-#include "geometry/curve_deletion.h"
-#include "geometry/curve_line_elements.h"
-#include "geometry/curve_records.h"
-#include "mesh/embedded_bars.h"
+#include "geometry/curve_commands.h"
+#include "model/curves.h"
+#include "model/sets.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"

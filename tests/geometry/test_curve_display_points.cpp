@@ -5,15 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "core/coincidence.h"
-#include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "geometry/curve_display.h"
 #include "geometry/curve_markers.h"
-#include "post/diagram_points.h"
+#include "model/curves.h"
+#include "post/result_views.h"
 
 namespace {
 

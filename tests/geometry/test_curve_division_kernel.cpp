@@ -6,17 +6,14 @@
 
 #include <vector>
 
-#include "attributes/boundary_sets.h"
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
+#include "core/defaults.h"
 #include "core/memory.h"
 #include "core/vector_math.h"
-#include "geometry/curve_display.h"
-#include "geometry/curve_chain_length.h"
-#include "geometry/curve_line_elements.h"
+#include "geometry/curve_chain_split.h"
+#include "geometry/curve_commands.h"
 #include "geometry/curve_split.h"
-#include "model/curve_eval.h"
-#include "model/curve_split.h"
+#include "model/sets.h"
+#include "model/curves.h"
 
 namespace {
 

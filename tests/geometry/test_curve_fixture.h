@@ -6,13 +6,12 @@
 
 #include <cmath>
 
-#include "core/coincidence.h"
-#include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "geometry/curve_division_kernel.h"
+#include "geometry/curve_commands.h"
+#include "model/mesh_objects.h"
 
 class CurveFixture : public ::testing::Test {
 protected:

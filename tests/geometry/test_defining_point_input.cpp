@@ -7,13 +7,12 @@
 
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "geometry/defining_point_input.h"
 #include "geometry/drawing_modes.h"
-#include "geometry/snap_to_grid.h"
+#include "geometry/grid.h"
 #include "grid_fixture.h"
+#include "app/coordinate_panels.h"
 #include "interaction/edit_mode.h"
 #include "platform/system.h"
-#include "shell/coordinate_panels.h"
 #include "shell/points_keys.h"
 
 namespace {

@@ -6,15 +6,13 @@
 
 #include "core/defaults.h"
 #include "core/tables.h"
-#include "geometry/curve_display.h"
-#include "geometry/drawing_mode_panels.h"
 #include "geometry/drawing_modes.h"
-#include "geometry/drawing_undo.h"
-#include "geometry/snap_to_grid.h"
+#include "geometry/grid.h"
+#include "model/curves.h"
 #include "grid_fixture.h"
 #include "interaction/edit_mode.h"
-#include "shell/panel_windows.h"
 #include "platform/dialog.h"
+#include "shell/panel_windows.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "geometry/grid_plane_picking.h"
+#include "geometry/grid.h"
 #include "grid_fixture.h"
 #include "interaction/edit_mode.h"
 #include "platform/input.h"

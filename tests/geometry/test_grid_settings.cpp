@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/coincidence.h"
 #include "core/defaults.h"
-#include "geometry/grid_setting_dialog.h"
+#include "core/objects.h"
+#include "geometry/grid.h"
 #include "grid_fixture.h"
 #include "platform/dialog.h"
 #include "platform/window.h"

@@ -4,14 +4,13 @@
 
 #include <cmath>
 
-#include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
-#include "geometry/curve_records.h"
-#include "geometry/primitive_eval.h"
-#include "geometry/primitive_point_projection.h"
-#include "model/subgrids.h"
+#include "core/objects.h"
+#include "geometry/curve_commands.h"
+#include "model/curves.h"
+#include "model/mesh_objects.h"
+#include "model/regions.h"
 
 namespace {
 

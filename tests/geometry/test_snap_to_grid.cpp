@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-#include "geometry/grid_plane_picking.h"
-#include "geometry/snap_to_grid.h"
+#include "geometry/grid.h"
 #include "grid_fixture.h"
 
 namespace {

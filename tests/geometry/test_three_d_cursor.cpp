@@ -2,14 +2,14 @@
 // node under the cursor, or caught by a key point within the pick distance.
 #include <gtest/gtest.h>
 
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "geometry/snap_to_grid.h"
-#include "geometry/three_d_cursor.h"
+#include "geometry/drawing_modes.h"
+#include "geometry/grid.h"
 #include "grid_fixture.h"
+#include "app/window_dispatch.h"
 #include "platform/input.h"
 #include "shell/offscreen_buffers.h"
-#include "shell/window_dispatch.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // with their geometry, nodes and table references.
 #include <gtest/gtest.h>
 
-#include "core/curves.h"
+#include "core/objects.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
 #include "core/tables.h"
 #include "interaction/curve_chains.h"
+#include "model/mesh_objects.h"
 #include "../model/model_fixture.h"
 
 namespace {

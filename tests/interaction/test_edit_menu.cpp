@@ -6,16 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "geometry/curve_records.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "geometry/curve_display.h"
-#include "geometry/snap_to_grid.h"
-#include "interaction/edit_menu.h"
+#include "geometry/grid.h"
 #include "interaction/edit_mode.h"
+#include "model/curves.h"
+#include "model/mesh_objects.h"
 #include "platform/headless.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"

@@ -8,20 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include "app/palette_commands.h"
 #include "core/defaults.h"
 #include "interaction/edit_mode.h"
-#include "interaction/palette_commands.h"
+#include "model/result_state.h"
 #include "platform/input.h"
 #include "platform/system.h"
-#include "shell/documents.h"
+#include "app/documents.h"
 #include "shell/message_pump.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/tool_palettes.h"
-#include "solver/result_state.h"
 #include "support/headless_fixture.h"
 #include "view/gl_picture.h"
-#include "view/gl_state.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
 

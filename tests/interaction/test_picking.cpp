@@ -4,18 +4,19 @@
 // numbers within their kind, and curves through the measuring pass.
 #include <gtest/gtest.h>
 
-#include "attributes/property_sets.h"
 #include "core/defaults.h"
-#include "core/elements.h"
-#include "interaction/pick_state.h"
 #include "core/memory.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "interaction/edit_mode.h"
-#include "interaction/picking.h"
+#include "view/projection.h"
+#include "interaction/selection_state.h"
+#include "model/mesh_objects.h"
+#include "model/sets.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "view/model_extents.h"
+#include "view/view_redraw.h"
 #include "view/view_state.h"
 #include "../model/model_fixture.h"
 

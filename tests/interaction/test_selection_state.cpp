@@ -3,14 +3,14 @@
 // clearing by state and of every mark.
 #include <gtest/gtest.h>
 
-#include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "interaction/edit_mode.h"
 #include "interaction/selection_state.h"
-#include "attributes/stages.h"
 #include "mesh/mesh_command_state.h"
+#include "model/mesh_objects.h"
 #include "../model/model_fixture.h"
 
 namespace {

@@ -6,15 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "interaction/edit_mode.h"
-#include "interaction/tool_window_router.h"
 #include "platform/button.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "shell/panel_windows.h"
 #include "shell/tool_palettes.h"
-#include "shell/window_dispatch.h"
+#include "app/window_dispatch.h"
 #include "support/headless_fixture.h"
-#include "view/light_source_dialog.h"
+#include "view/view_menu.h"
 #include "view/view_redraw.h"
 
 namespace {

@@ -7,17 +7,15 @@
 #include <string>
 
 #include "../shell/test_tool_palette_support.h"
+#include "app/coordinate_panels.h"
 #include "core/defaults.h"
-#include "geometry/construction_plane_state.h"
-#include "geometry/grid_scale.h"
+#include "geometry/drawing_modes.h"
+#include "geometry/grid.h"
+#include "app/view_frames.h"
 #include "interaction/edit_mode.h"
-#include "interaction/typed_object_number.h"
-#include "interaction/view_frames.h"
-#include "mesh/mesh_transform_values.h"
+#include "mesh/mesh_menu.h"
 #include "platform/window.h"
-#include "post/input_panel_pictures.h"
-#include "post/plane_panel_values.h"
-#include "shell/coordinate_panels.h"
+#include "post/input_panels.h"
 #include "shell/tool_palettes.h"
 #include "view/view_state.h"
 

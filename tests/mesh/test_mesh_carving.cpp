@@ -7,22 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "attributes/stages.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "interaction/edit_mode.h"
 #include "mesh/mesh_carving.h"
 #include "mesh/remesh_settings.h"
 #include "model/mesh_objects.h"
-#include "model/work_lists.h"
+#include "core/defaults.h"
 #include "platform/combo_box.h"
+#include "platform/headless.h"
 #include "platform/message.h"
 #include "shell/dialog_items.h"
 #include "shell/panel_windows.h"
-#include "shell/window_dispatch.h"
-#include "core/curves.h"
-#include "core/nodes.h"
-#include "platform/headless.h"
 #include "shell/shell.h"
+#include "app/window_dispatch.h"
 #include "support/main_view_fixture.h"
 
 namespace {

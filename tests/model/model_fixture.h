@@ -7,15 +7,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/curves.h"
 #include "core/defaults.h"
-#include "core/elements.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "attributes/stages.h"
 #include "model/mesh_objects.h"
-#include "model/work_lists.h"
 
 namespace fixture {
 

@@ -6,10 +6,8 @@
 
 #include <cmath>
 
-#include "core/coincidence.h"
-#include "core/curves.h"
+#include "core/objects.h"
 #include "core/defaults.h"
-#include "core/nodes.h"
 #include "core/tables.h"
 #include "model/regions.h"
 

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "core/defaults.h"
-#include "core/elements.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "model/corner.h"
+#include "model/curves.h"
 
 TEST(CornerAngles, SquareCornersAreRightAnglesAndADegenerateCornerToo)
 {

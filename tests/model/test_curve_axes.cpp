@@ -5,13 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "attributes/stages.h"
-#include "core/curves.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "model/curve_axes.h"
+#include "model/curves.h"
 #include "shell/shell.h"
 
 namespace {

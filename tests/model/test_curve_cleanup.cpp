@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/curves.h"
+#include "core/objects.h"
 #include "core/memory.h"
-#include "model/curve_cleanup.h"
+#include "model/curves.h"
 #include "model/model_fixture.h"
 #include "platform/platform.h"
 #include "shell/shell.h"

@@ -4,16 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/coincidence.h"
-#include "core/curves.h"
+#include "core/objects.h"
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
 #include "core/tables.h"
-#include "geometry/curve_chain_length.h"
-#include "geometry/curve_display.h"
-#include "geometry/curve_globals.h"
-#include "model/curve_eval.h"
+#include "model/curves.h"
 
 namespace {
 

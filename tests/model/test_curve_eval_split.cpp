@@ -6,16 +6,13 @@
 #include <cmath>
 #include <vector>
 
-#include "core/coincidence.h"
-#include "core/curves.h"
+#include "core/objects.h"
 #include "core/defaults.h"
-#include "core/elements.h"
 #include "core/memory.h"
-#include "core/nodes.h"
 #include "core/tables.h"
 #include "geometry/curve_split.h"
-#include "model/curve_eval.h"
-#include "model/curve_split.h"
+#include "model/curves.h"
+#include "geometry/curve_chain_split.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/model_fixture.h"
-#include "model/use_marks.h"
-#include "model/work_lists.h"
+#include "model/mesh_objects.h"
 
 namespace {
 

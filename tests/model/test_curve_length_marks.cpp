@@ -2,11 +2,10 @@
 // curves' in-use and active flags, end marks of chains and key-point use counts.
 #include <gtest/gtest.h>
 
-#include "attributes/property_sets.h"
 #include "model/model_fixture.h"
-#include "model/predicates.h"
-#include "model/use_marks.h"
-#include "view/layers.h"
+#include "model/mesh_objects.h"
+#include "model/sets.h"
+#include "view/view_state.h"
 
 namespace {
 

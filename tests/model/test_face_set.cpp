@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/memory.h"
-#include "model/face_set.h"
+#include "model/regions.h"
 #include "model/model_fixture.h"
 #include "shell/shell.h"
 

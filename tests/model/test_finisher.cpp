@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/model_fixture.h"
-#include "model/work_lists.h"
+#include "model/mesh_objects.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"

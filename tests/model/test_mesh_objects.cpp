@@ -7,16 +7,14 @@
 #include <vector>
 
 #include "attributes/interface_volumes.h"
-#include "attributes/load_sets.h"
-#include "attributes/water_table.h"
-#include "model/model_fixture.h"
+#include "model/sets.h"
 #include "model/mesh_objects.h"
-#include "model/use_marks.h"
+#include "model/model_fixture.h"
+#include "model/result_state.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "solver/result_state.h"
-#include "view/layers.h"
+#include "view/view_state.h"
 
 namespace {
 

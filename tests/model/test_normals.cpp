@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "core/defaults.h"
-#include "core/elements.h"
+#include "core/objects.h"
 #include "core/memory.h"
-#include "core/nodes.h"
 #include "core/tables.h"
-#include "model/normals.h"
+#include "model/mesh_objects.h"
 #include "shell/shell.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/defaults.h"
-#include "core/elements.h"
+#include "core/objects.h"
 #include "core/memory.h"
-#include "core/nodes.h"
 #include "core/tables.h"
-#include "model/orientation.h"
+#include "model/mesh_objects.h"
+#include "view/face_orientation.h"
 #include "shell/shell.h"
 
 namespace {

@@ -4,9 +4,10 @@
 // sub-triangles of mapped elements on the generator's grid.
 #include <gtest/gtest.h>
 
-#include "geometry/curve_division.h"
-#include "mesh/axis_frame.h"
+#include "model/curves.h"
+#include "model/regions.h"
 #include "mesh/mesh_command_state.h"
+#include "mesh/outline_sweeps.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -15,8 +16,7 @@
 #include <string>
 #include <vector>
 #include "model/model_fixture.h"
-#include "model/outlines.h"
-#include "model/work_lists.h"
+#include "model/mesh_objects.h"
 
 namespace {
 

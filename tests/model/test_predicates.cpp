@@ -3,13 +3,12 @@
 // degree-of-freedom tests of equation numbering, the dynamic solvers and spring symbols.
 #include <gtest/gtest.h>
 
-#include "attributes/boundary_sets.h"
-#include "attributes/motion_sets.h"
-#include "view/solver_preferences.h"
 #include "core/defaults.h"
+#include "model/sets.h"
 #include "model/model_fixture.h"
-#include "model/predicates.h"
-#include "view/layers.h"
+#include "model/mesh_objects.h"
+#include "view/view_state.h"
+#include "view/view_menu.h"
 
 namespace {
 

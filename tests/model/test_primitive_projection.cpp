@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "core/curves.h"
 #include "core/memory.h"
-#include "geometry/primitive_eval.h"
+#include "core/objects.h"
+#include "geometry/curve_commands.h"
 #include "mesh/extrude_targets.h"
+#include "mesh/primitive_projection.h"
 #include "model/model_fixture.h"
-#include "model/primitive_projection.h"
 
 namespace {
 

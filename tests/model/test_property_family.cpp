@@ -8,13 +8,11 @@
 
 #include "attributes/project_setup.h"
 #include "attributes/property_assignment.h"
-#include "attributes/property_sets.h"
-#include "attributes/stage_lists.h"
 #include "model/model_fixture.h"
-#include "model/predicates.h"
-#include "model/property_family.h"
+#include "model/mesh_objects.h"
+#include "model/sets.h"
 #include "shell/shell.h"
-#include "view/layers.h"
+#include "view/view_state.h"
 
 namespace {
 

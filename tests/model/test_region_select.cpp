@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "core/coincidence.h"
-#include "core/curves.h"
+#include "core/objects.h"
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "core/tables.h"
 #include "interaction/edit_mode.h"
-#include "interaction/typed_object_number.h"
 #include "mesh/mesh_command_state.h"
-#include "model/region_meshing.h"
-#include "model/region_select.h"
-#include "model/rubber_band.h"
+#include "mesh/region_meshing.h"
+#include "interaction/selection_state.h"
+#include "model/mesh_objects.h"
+#include "view/projection.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "view/view_state.h"

@@ -6,10 +6,9 @@
 #include <cmath>
 #include <set>
 
-#include "mesh/patch_projection.h"
+#include "model/regions.h"
 #include "model/model_fixture.h"
-#include "model/subgrids.h"
-#include "model/work_lists.h"
+#include "model/mesh_objects.h"
 
 namespace {
 

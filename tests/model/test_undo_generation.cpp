@@ -3,10 +3,9 @@
 // the next generation.
 #include <gtest/gtest.h>
 
-#include "attributes/stage_lists.h"
-#include "model/model_fixture.h"
 #include "model/mesh_objects.h"
-#include "model/work_lists.h"
+#include "model/model_fixture.h"
+#include "model/sets.h"
 
 namespace {
 

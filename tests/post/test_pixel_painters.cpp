@@ -4,8 +4,8 @@
 // layers; and the transparency law of translucent faces.
 #include <gtest/gtest.h>
 
-#include "post/pixel_painters.h"
-#include "view/gl_colours.h"
+#include "view/pixel_painters.h"
+#include "view/gl_picture.h"
 #include "../view/test_face_painting_fixture.h"
 
 namespace {

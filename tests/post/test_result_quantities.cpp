@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "attributes/analysis_output_items.h"
-#include "attributes/analysis_subjects.h"
-#include "attributes/stages.h"
-#include "attributes/water_table.h"
+#include "attributes/analysis_state.h"
+#include "core/defaults.h"
 #include "files/result_file.h"
+#include "model/analysis_settings.h"
+#include "model/sets.h"
 #include "post/contour_options.h"
 #include "post/result_element_kind.h"
 #include "post/result_quantities.h"

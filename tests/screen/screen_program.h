@@ -21,7 +21,7 @@
 
 #include <chrono>
 #include "shell/shell.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "view/view_redraw.h"
 
 namespace screen_test {

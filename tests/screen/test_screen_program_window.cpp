@@ -13,7 +13,7 @@
 #include "screen_support.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/tool_palettes.h"
 #include "view/view_redraw.h"
 

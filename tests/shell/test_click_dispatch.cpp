@@ -7,21 +7,21 @@
 
 #include <gtest/gtest.h>
 
-#include "attributes/stages.h"
+#include "app/view_windows.h"
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "interaction/edit_mode.h"
 #include "platform/input.h"
-#include "post/result_window_handles.h"
+#include "shell/window_handles.h"
 #include "shell/cursor_tracking.h"
 #include "shell/message_pump.h"
 #include "shell/panel_windows.h"
-#include "shell/view_windows.h"
-#include "shell/window_dispatch.h"
+#include "app/window_dispatch.h"
+#include "model/mesh_objects.h"
 #include "support/headless_fixture.h"
-#include "view/gl_state.h"
-#include "view/view_state.h"
+#include "view/gl_picture.h"
 #include "view/view_redraw.h"
+#include "view/view_state.h"
 
 namespace {
 

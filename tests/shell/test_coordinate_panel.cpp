@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/coordinate_panels.h"
 #include "interaction/edit_mode.h"
-#include "interaction/typed_object_number.h"
 #include "platform/edit_control.h"
 #include "platform/static_control.h"
 #include "platform/window.h"
-#include "post/input_panel_pictures.h"
-#include "shell/coordinate_panels.h"
+#include "post/input_panels.h"
 #include "shell/tool_palettes.h"
 #include "test_tool_palette_support.h"
 

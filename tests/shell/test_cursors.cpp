@@ -3,7 +3,8 @@
 // only in their conditions.
 #include <gtest/gtest.h>
 
-#include "attributes/attribute_panel_handles.h"
+#include "app/cursor_shape.h"
+#include "shell/window_handles.h"
 #include "interaction/edit_mode.h"
 #include "platform/input.h"
 #include "platform/resource.h"

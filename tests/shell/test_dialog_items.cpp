@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "interaction/tool_window_router.h"
+#include "interaction/edit_mode.h"
 #include "platform/button.h"
 #include "platform/combo_box.h"
 #include "platform/controls.h"
@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/message.h"
 #include "shell/dialog_items.h"
+#include "app/panel_procedure.h"
 #include "shell/panel_windows.h"
 #include "shell/shell.h"
 #include "shell/value_validators.h"

@@ -3,12 +3,9 @@
 // rule of the windows with a header strip and the plot area.
 #include <gtest/gtest.h>
 
-#include "education/education_window_handles.h"
-#include "greenhouse/greenhouse_window_handles.h"
-#include "interaction/object_list_view_state.h"
-#include "post/result_window_handles.h"
+#include "shell/window_handles.h"
 #include "test_drawing_support.h"
-#include "view/gl_state.h"
+#include "view/gl_picture.h"
 #include "view/view_redraw.h"
 
 namespace {

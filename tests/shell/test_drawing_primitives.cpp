@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "test_drawing_support.h"
-#include "view/colour_maps.h"
+#include "view/drawing_primitives.h"
 #include "view/view_state.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/window_dc.h"
 #include "shell/drawing_port.h"
 #include "support/headless_fixture.h"
-#include "view/drawing_pens.h"
-#include "view/screen_preferences.h"
+#include "shell/drawing_pens.h"
+#include "shell/screen_preferences.h"
 
 // A copy of a window's client pixels (0x00RRGGBB), freed when it goes.
 struct ClientPixels {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/memory.h"
-#include "files/open_by_record.h"
+#include "shell/open_by_record.h"
 #include "platform/common_dialogs.h"
 #include "platform/files.h"
 #include "platform/headless.h"

@@ -11,7 +11,7 @@
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "files/buffered_stream.h"
-#include "files/open_by_record.h"
+#include "shell/open_by_record.h"
 #include "platform/files.h"
 #include "shell/byte_order.h"
 #include "shell/file_specs.h"

@@ -10,7 +10,7 @@
 #include "platform/window.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "support/headless_fixture.h"
 
 namespace {

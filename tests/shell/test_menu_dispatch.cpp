@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
+#include "geometry/grid.h"
 #include "interaction/edit_mode.h"
-#include "geometry/grid_subdivision.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/menu.h"
@@ -15,7 +16,6 @@
 #include "platform/window.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 #include "support/headless_fixture.h"
 
 namespace {

@@ -4,7 +4,8 @@
 // predicates with the adjustment made after a model is read.
 #include <gtest/gtest.h>
 
-#include "attributes/stages.h"
+#include "app/documents.h"
+#include "core/defaults.h"
 #include "platform/dialog.h"
 #include "platform/platform.h"
 #include "platform/static_control.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "attributes/attribute_panel_handles.h"
+#include "shell/window_handles.h"
 #include "platform/dialog.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -17,7 +17,6 @@
 #include "shell/panel_windows.h"
 #include "shell/shell.h"
 #include "support/headless_fixture.h"
-#include "post/result_window_handles.h"
 #include "view/view_redraw.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "post/result_window_handles.h"
-#include "shell/documents.h"
+#include "shell/window_handles.h"
+#include "app/documents.h"
 #include "shell/panel_windows.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
-#include "shell/window_dispatch.h"
+#include "app/startup.h"
+#include "app/window_dispatch.h"
 #include "support/headless_fixture.h"
 #include "view/view_redraw.h"
 

@@ -3,7 +3,7 @@
 // deafness while a quiet region is open, the window helpers and the colour table entries.
 #include <string>
 
-#include "interaction/tool_window_router.h"
+#include "interaction/edit_mode.h"
 #include "platform/button.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -16,7 +16,7 @@
 #include "shell/shell.h"
 #include "shell/window_ops.h"
 #include "support/headless_fixture.h"
-#include "view/drawing_pens.h"
+#include "shell/drawing_pens.h"
 #include "view/view_redraw.h"
 
 namespace {

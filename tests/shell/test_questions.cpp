@@ -3,19 +3,18 @@
 // their dialogs or the edit note, and the erasure of results they lead to.
 #include <string>
 
-#include "attributes/stages.h"
+#include "model/diagram_display_options.h"
+#include "model/result_state.h"
+#include "core/defaults.h"
 #include "platform/dialog.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "platform/window.h"
-#include "post/diagram_display_options.h"
 #include "shell/message_dialogs.h"
 #include "shell/notices.h"
 #include "shell/questions.h"
 #include "shell/shell.h"
-#include "solver/result_invalidation.h"
-#include "solver/result_state.h"
 #include "support/headless_fixture.h"
 #include "view/view_redraw.h"
 

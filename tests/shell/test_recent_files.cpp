@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "shell/recent_files.h"
+#include "app/recent_files.h"
 #include "shell/shell.h"
 
 namespace {

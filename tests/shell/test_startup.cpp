@@ -11,12 +11,14 @@
 #include "platform/gdi.h"
 #include "platform/platform.h"
 #include "platform/menu.h"
-#include "shell/documents.h"
+#include "app/documents.h"
+#include "app/frame_window.h"
 #include "shell/frame_window.h"
 #include "shell/menus.h"
 #include "shell/message_pump.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
+#include "app/startup.h"
+#include "view/view_redraw.h"
 #include "support/headless_fixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // and the press tracking of the palette commands.
 #include <gtest/gtest.h>
 
-#include "attributes/flow_discharge_panel.h"
-#include "attributes/stages.h"
+#include "app/coordinate_panels.h"
+#include "attributes/attribute_panels.h"
 #include "core/defaults.h"
-#include "geometry/grid_plane_switches.h"
+#include "geometry/grid.h"
 #include "interaction/edit_mode.h"
 #include "platform/dialog.h"
 #include "platform/toolbar.h"

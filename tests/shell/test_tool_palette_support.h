@@ -9,7 +9,7 @@
 #include "platform/message.h"
 #include "platform/tooltip.h"
 #include "shell/shell.h"
-#include "shell/tool_tips.h"
+#include "app/tool_tips.h"
 
 namespace palette_test {
 

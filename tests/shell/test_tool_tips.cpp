@@ -6,14 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "education/education_window_handles.h"
+#include "shell/window_handles.h"
 #include "platform/toolbar.h"
-#include "post/camera_view_panel_handle.h"
-#include "post/result_window_handles.h"
 #include "shell/dialog_items.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/tool_palettes.h"
-#include "shell/tool_tips.h"
+#include "app/tool_tips.h"
 #include "test_tool_palette_support.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "geometry/grid_scale.h"
+#include "geometry/grid.h"
 #include "platform/dialog.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/modal.h"
-#include "post/custom_views.h"
+#include "post/result_views.h"
 #include "support/main_view_fixture.h"
 #include "view/view_state.h"
 

@@ -7,24 +7,21 @@
 #include <cstdio>
 #include <cstring>
 
-#include "education/education_window_handles.h"
+#include "shell/window_handles.h"
 #include "platform/gl.h"
 #include "platform/platform.h"
 #include "platform/window_dc.h"
-#include "post/result_window_handles.h"
 #include "shell/drawing_port.h"
 #include "shell/message_pump.h"
 #include "shell/notices.h"
 #include "shell/offscreen_buffers.h"
 #include "shell/shell.h"
-#include "shell/view_windows.h"
-#include "shell/window_dispatch.h"
+#include "app/view_windows.h"
+#include "app/window_dispatch.h"
 #include "support/headless_fixture.h"
 #include "test_drawing_support.h"
-#include "view/gl_context_setup.h"
-#include "view/gl_state.h"
+#include "view/gl_picture.h"
 #include "view/view_redraw.h"
-#include "view/view_scroll_bars.h"
 #include "view/view_state.h"
 #include "platform/scroll_bar.h"
 

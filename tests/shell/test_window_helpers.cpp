@@ -8,9 +8,10 @@
 
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
+#include "app/startup.h"
+#include "view/view_redraw.h"
 #include "shell/window_helpers.h"
-#include "view/screen_preferences.h"
+#include "shell/screen_preferences.h"
 #include "support/headless_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "shell/slot_pens.h"
 #include "shell/window_text.h"
 #include "support/headless_fixture.h"
-#include "view/drawing_pens.h"
+#include "shell/drawing_pens.h"
 
 namespace {
 

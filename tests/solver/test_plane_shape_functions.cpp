@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "solver/shape_functions.h"
+#include "model/mesh_objects.h"
 
 namespace {
 

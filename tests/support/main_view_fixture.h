@@ -5,12 +5,13 @@
 
 #include "core/defaults.h"
 #include "core/memory.h"
+#include "model/mesh_objects.h"
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/window.h"
 #include "platform/window_dc.h"
 #include "support/headless_fixture.h"
-#include "view/drawing_pens.h"
+#include "shell/drawing_pens.h"
 #include "view/view_redraw.h"
 
 class MainViewTest : public HeadlessTest {

@@ -17,9 +17,9 @@
 #include "platform/message.h"
 #include "platform/modal.h"
 #include "platform/window.h"
-#include "shell/documents.h"
+#include "app/documents.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "support/headless_fixture.h"
 #include "view/view_redraw.h"
 

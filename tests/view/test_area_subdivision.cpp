@@ -5,7 +5,7 @@
 
 #include "view/area_subdivision.h"
 #include "view/face_painting.h"
-#include "view/gl_colours.h"
+#include "view/gl_picture.h"
 #include "test_face_painting_fixture.h"
 
 namespace {

@@ -3,12 +3,9 @@
 // palette chosen for a band count, re-application by code, and the shading rules.
 #include <gtest/gtest.h>
 
-#include "attributes/stages.h"
 #include "core/defaults.h"
-#include "view/colour_maps.h"
-#include "view/drawing_pens.h"
-#include "view/palettes.h"
-#include "view/pen_selectors.h"
+#include "shell/drawing_pens.h"
+#include "view/drawing_primitives.h"
 #include "view/view_redraw.h"
 
 namespace {

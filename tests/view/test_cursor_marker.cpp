@@ -4,21 +4,18 @@
 // edit mode that the closing view bracket runs.
 #include <gtest/gtest.h>
 
-#include "attributes/assign_preview_option.h"
-#include "attributes/attribute_panel_handles.h"
-#include "core/elements.h"
+#include "attributes/attribute_panels.h"
+#include "shell/window_handles.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "interaction/edit_mode.h"
-#include "interaction/hover_tip_options.h"
-#include "mesh/auto_mesh_primitive_window.h"
+#include "view/view_state.h"
+#include "mesh/mesh_menu.h"
 #include "platform/window_dc.h"
 #include "shell/panel_windows.h"
 #include "test_gl_frame_fixture.h"
-#include "view/cursor_marker.h"
-#include "view/drawing_pens.h"
-#include "view/hover_marking_option.h"
-#include "view/view_drawing.h"
-#include "view/view_state.h"
+#include "shell/drawing_pens.h"
+#include "view/view_redraw.h"
 #include "../model/model_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/segment_tests.h"
+#include "core/vector_math.h"
 #include "view/depth_sort.h"
 #include "view/face_projection.h"
 #include "test_render_face_meshes.h"

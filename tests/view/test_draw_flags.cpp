@@ -4,9 +4,9 @@
 // pictures, the part colour codes, and the property colour index of volume surfaces.
 #include <gtest/gtest.h>
 
-#include "attributes/property_sets.h"
-#include "attributes/stages.h"
-#include "post/destroyed_elements.h"
+#include "model/destroyed_elements.h"
+#include "model/sets.h"
+#include "core/defaults.h"
 #include "view/gl_picture.h"
 #include "view/render_settings.h"
 #include "test_render_face_meshes.h"

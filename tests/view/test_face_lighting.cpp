@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "view/face_lighting.h"
+#include "view/view_redraw.h"
 #include "view/face_projection.h"
-#include "view/light_settings.h"
-#include "view/palettes.h"
+#include "view/view_menu.h"
+#include "view/drawing_primitives.h"
 #include "view/render_settings.h"
 #include "test_render_face_meshes.h"
 

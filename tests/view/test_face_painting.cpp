@@ -4,11 +4,11 @@
 // smooths the edges of line-element models.
 #include <gtest/gtest.h>
 
-#include "attributes/stages.h"
+#include "core/defaults.h"
 #include "view/depth_cue.h"
 #include "view/depth_sort.h"
 #include "view/face_painting.h"
-#include "view/palettes.h"
+#include "view/drawing_primitives.h"
 #include "view/shaded_pictures.h"
 #include "test_face_painting_fixture.h"
 

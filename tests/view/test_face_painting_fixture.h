@@ -15,12 +15,9 @@
 #include "shell/drawing_port.h"
 #include "shell/offscreen_buffers.h"
 #include "support/main_view_fixture.h"
-#include "view/colour_maps.h"
-#include "view/face_lighting.h"
-#include "view/render_faces.h"
-#include "view/render_lists.h"
-#include "view/screen_preferences.h"
-#include "view/view_drawing.h"
+#include "view/drawing_primitives.h"
+#include "view/view_redraw.h"
+#include "shell/screen_preferences.h"
 
 class FacePaintingTest : public MainViewTest {
 protected:

@@ -10,7 +10,7 @@
 
 #include "core/vector_math.h"
 #include "view/face_projection.h"
-#include "view/gl_colours.h"
+#include "view/gl_picture.h"
 #include "view/render_settings.h"
 #include "test_render_face_meshes.h"
 

@@ -16,12 +16,10 @@
 #include "shell/drawing_port.h"
 #include "shell/shell.h"
 #include "test_gl_frame_fixture.h"
-#include "view/gl_frame.h"
+#include "view/gl_picture.h"
 #include "view/projection.h"
-#include "view/render_lists.h"
-#include "view/view_drawing.h"
+#include "view/view_redraw.h"
 #include "view/view_state.h"
-#include "view/wireframe_scene.h"
 #include "../model/model_fixture.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "core/defaults.h"
 #include "core/memory.h"
+#include "model/mesh_objects.h"
 #include "platform/bitmap.h"
 #include "platform/image.h"
 #include "platform/window.h"
@@ -18,10 +19,8 @@
 #include "shell/offscreen_buffers.h"
 #include "shell/window_helpers.h"
 #include "support/headless_fixture.h"
-#include "view/drawing_pens.h"
-#include "view/gl_context_setup.h"
+#include "shell/drawing_pens.h"
 #include "view/gl_picture.h"
-#include "view/gl_state.h"
 #include "view/view_redraw.h"
 
 // A copy of an image's pixels (0x00RRGGBB, rows top to bottom).

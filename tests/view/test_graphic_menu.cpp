@@ -7,6 +7,7 @@
 
 #include "core/defaults.h"
 #include "core/memory.h"
+#include "model/mesh_objects.h"
 #include "platform/headless.h"
 #include "platform/menu.h"
 #include "platform/window.h"
@@ -14,10 +15,9 @@
 #include "shell/shell.h"
 #include "support/headless_fixture.h"
 #include "view/depth_cue.h"
-#include "view/graphic_menu.h"
+#include "view/view_menu.h"
 #include "view/render_settings.h"
 #include "view/shaded_pictures_settings.h"
-#include "view/view_menu.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
 

@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "core/defaults.h"
-#include "geometry/curve_display.h"
-#include "geometry/grid_plane_switches.h"
-#include "geometry/grid_scale.h"
-#include "interaction/pick_state.h"
+#include "geometry/grid.h"
+#include "model/curves.h"
 #include "shell/drawing_port.h"
 #include "support/main_view_fixture.h"
 #include "view/drawing_primitives.h"
-#include "view/markers.h"
-#include "view/pen_selectors.h"
+#include "view/projection.h"
 #include "view/view_state.h"
 
 namespace {

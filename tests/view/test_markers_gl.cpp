@@ -7,10 +7,9 @@
 
 #include "core/tables.h"
 #include "test_gl_frame_fixture.h"
-#include "view/gl_frame.h"
-#include "view/markers.h"
+#include "view/gl_picture.h"
 #include "view/projection.h"
-#include "view/view_drawing.h"
+#include "view/view_redraw.h"
 #include "view/view_state.h"
 #include "../model/model_fixture.h"
 

@@ -5,15 +5,15 @@
 
 #include <functional>
 
-#include "attributes/property_sets.h"
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "core/tables.h"
+#include "model/sets.h"
+#include "shell/drawing_pens.h"
 #include "shell/slot_pens.h"
 #include "support/main_view_fixture.h"
-#include "view/drawing_pens.h"
 #include "view/palette_layouts.h"
-#include "view/palettes.h"
+#include "view/drawing_primitives.h"
 
 namespace {
 

@@ -7,12 +7,13 @@
 
 #include "core/defaults.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
-#include "geometry/grid_scale.h"
+#include "geometry/grid.h"
+#include "model/mesh_objects.h"
 #include "view/depth_cue.h"
-#include "view/model_extents.h"
 #include "view/projection.h"
+#include "view/view_redraw.h"
 #include "view/view_state.h"
 #include "../model/model_fixture.h"
 

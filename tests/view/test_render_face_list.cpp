@@ -11,8 +11,8 @@
 #include "platform/modal.h"
 #include "shell/message_dialogs.h"
 #include "view/surface_orientation.h"
-#include "view/face_triangulation.h"
-#include "view/render_faces.h"
+#include "view/projection.h"
+#include "view/view_redraw.h"
 #include "test_render_face_meshes.h"
 
 namespace {

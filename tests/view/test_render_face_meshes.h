@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "core/defaults.h"
-#include "core/elements.h"
 #include "core/memory.h"
-#include "core/nodes.h"
+#include "core/objects.h"
 #include "core/tables.h"
 #include "model/mesh_objects.h"
 #include "platform/headless.h"
@@ -19,9 +18,7 @@
 #include "platform/platform.h"
 #include "shell/drawing_port.h"
 #include "view/draw_flags.h"
-#include "view/model_extents.h"
-#include "view/render_lists.h"
-#include "attributes/stages.h"
+#include "view/view_redraw.h"
 #include "view/view_state.h"
 #include "../model/model_fixture.h"
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "shell/slot_pens.h"
-#include "view/drawing_pens.h"
-#include "view/light_settings.h"
-#include "view/palettes.h"
+#include "shell/drawing_pens.h"
+#include "view/view_menu.h"
+#include "view/drawing_primitives.h"
 #include "view/shading_palettes.h"
 #include "view/stereo.h"
 #include "view/view_state.h"

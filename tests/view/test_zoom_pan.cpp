@@ -8,16 +8,14 @@
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "core/tables.h"
-#include "model/rubber_band.h"
+#include "view/projection.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "shell/message_pump.h"
 #include "support/main_view_fixture.h"
-#include "view/drawing_pens.h"
-#include "view/projection.h"
+#include "shell/drawing_pens.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
-#include "view/zoom_pan.h"
 #include "../model/model_fixture.h"
 
 namespace {
