@@ -87,7 +87,6 @@ static void installBuiltKeyRoutines()
     for (int i = 0; i < kKeyStepCount; i++)
         if (!sStepRoutines[i])
             sStepRoutines[i] = steps[i];
-    installPaletteNumberSelection(pickObjectByNumber);
 }
 
 // ==== Windows the keys look at ============================================================
