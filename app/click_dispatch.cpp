@@ -1,9 +1,12 @@
 // Mouse-press dispatch by window: a press in the model view is a view gesture (right or
-// middle button, Ctrl, Alt), an overlay drag or the current edit mode's step; presses in
-// the result and educational windows go to their owners. Called by the view window
-// procedures after they recorded gHoverWindow and gCursorPoint.
+// middle button, Ctrl, Alt), an overlay drag, an armed rectangle copy of the picture or the
+// current edit mode's step; presses in the result and educational windows go to their
+// owners. Called by the view window procedures after they recorded gHoverWindow and
+// gCursorPoint.
 #include "app/window_dispatch.h"
 
+#include "app/menu_states.h"
+#include "app/view_gestures.h"
 #include "app/window_dispatch_internal.h"
 #include "core/defaults.h"
 #include "geometry/drawing_modes.h"
@@ -31,6 +34,7 @@ static bool panView()
 static bool installBuiltGestures()
 {
     sGestures[kPanViewWithRightButton] = panView;
+    sGestures[kRotateViewWithMiddleButton] = rotateViewWithMiddleButton;
     sGestures[kDragGridPlaneWithCtrl] = dragGridCursorWithCtrl;
     return true;
 }
@@ -108,8 +112,15 @@ static void plainModelViewPress()
         runGesture(kPressEquationsStep);
         return;
     }
+    if (runGesture(kPressTravelingLoadDiagram))
+        return; // the traveling load diagram panel took the press
     if (gShapeFunctionWindow != kNoWindow) {
         runGesture(kPressShapeFunctionView);
+        return;
+    }
+    if (gRectCopyArmed) {
+        copyViewRectToClipboard();
+        finishModelViewPress();
         return;
     }
     if (gSlopeStabilityWindow != kNoWindow && runEditModeService(kHandleSlopePickMode, 3)) {
@@ -121,6 +132,7 @@ static void plainModelViewPress()
     if (framePicks && !isGreenhouseEdition() && runGesture(kPickFrameMemberBeforeStep))
         return;
     handleViewClickByMode();
+    updateEditMenuState();
     if (framePicks)
         runGesture(kPickFrameMemberAfterStep);
     finishModelViewPress();

@@ -14,8 +14,12 @@
 #include <cstring>
 
 #include "app/startup.h"
+#include "app/menu_states.h"
 #include "app/window_dispatch.h"
+#include "files/model_file.h"
+#include "files/result_file.h"
 #include "core/defaults.h"
+#include "core/tables.h"
 #include "app/curve_division_menu.h"
 #include "interaction/edit_mode.h"
 #include "model/analysis_settings.h"
@@ -30,6 +34,8 @@
 #include "shell/drawing_port.h"
 #include "shell/windows.h"
 #include "view/view_redraw.h"
+
+uint8_t gSaveAsNewVersion = 0; // File > "Save As New Version..." (Alt held as the File menu opened)
 
 // ==== The save question's template ==========================================================
 
@@ -272,6 +278,15 @@ static void projectSetupCommand()
         runDocumentRoutine(kRestoreSavedProjectSetup);
 }
 
+// File > Save As, or "Save As New Version...": the new version forgets the release that
+// created the model, so the file written records the running release as its creator.
+static void saveAsCommand(DocumentRoutineSlot slot)
+{
+    if (gSaveAsNewVersion)
+        gCreatorRelease = -1;
+    runDocumentRoutine(slot);
+}
+
 void fileMenuCommand(int16_t position)
 {
     int16_t code = fileMenuEndCode(position);
@@ -282,11 +297,11 @@ void fileMenuCommand(int16_t position)
     case 2: runDocumentRoutine(isGreenhouseEdition() ? kOpenGreenhouseModelCommand : kOpenModelCommand); break;
     case 5: appendSolvedDataCommand(); break;
     case 7: runDocumentRoutine(isGreenhouseEdition() ? kSaveGreenhouseModelCommand : kSaveModelCommand); break;
-    case 8: runDocumentRoutine(kSaveModelAs); break; // the model's creating version is reset first for "Save As New Version..."
+    case 8: saveAsCommand(kSaveModelAs); break;
     case 10: runDocumentRoutine(kRunExcelExport); break;
     case 11: runDocumentRoutine(kExportSiblingProject); break;
     case 13: projectSetupCommand(); break;
-    case 15: runDocumentRoutine(kUpdateFileStatus); break;
+    case 15: updateFileStatus(); break;
     case 16: runDocumentRoutine(kOpenProjectInfo); break;
     case 18: runDocumentRoutine(kPageSetupCommand); break;
     case 19: runDocumentRoutine(kPrintView); break;
@@ -308,7 +323,7 @@ void greenhouseFileMenuCommand(int16_t position)
     case 1: runDocumentRoutine(kNewModelCommand); break;
     case 2: runDocumentRoutine(kOpenGreenhouseModelCommand); break;
     case 5: runDocumentRoutine(kSaveGreenhouseModelCommand); break;
-    case 6: runDocumentRoutine(kSaveGreenhouseModelAs); break;
+    case 6: saveAsCommand(kSaveGreenhouseModelAs); break;
     case 7: {
         // Written as a model of the general module, in the newest file version.
         gEditionCode = kEditionGeneral;
@@ -438,4 +453,55 @@ void applyEditionAfterModelRead()
         gMultiStageOn = 0;
         gStageCount = 0;
     }
+}
+
+// ==== File status and hidden objects ========================================================
+
+bool updateFileStatus()
+{
+    gLoadedStepIndex = 0;
+    if (gMainViewWindow == kNoWindow || !gModelFileSpec.path || !gModelFileSpec.path[0])
+        return false; // an untitled model has no file to look at
+    FileStream stream = kNoFileStream;
+    if (!openExistingFileWithNotice(&gModelFileSpec, &stream))
+        return false;
+    int32_t header[kResultHeaderInts];
+    std::memset(header, 0, sizeof header);
+    bool read = readResultFileHeader(stream, gModelDataEnd, header);
+    gResultState = read ? storedResultStateOfFamily(gAnalysisFamily) : kResultsNone;
+    if (read && hasSolutionResults()) {
+        readResultItemOffsets(stream, gResultDataStart);
+        runDocumentRoutine(kReadStoredFrameResults);
+        installPostprocessMenu();
+        installDiagramMenu();
+    }
+    closeFileStream(stream);
+    return read;
+}
+
+bool hasHiddenObjects()
+{
+    for (int i = 0; i < gSurfaceMeshCount; i++)
+        if (gSurfaceMeshTable[i] && !gSurfaceMeshTable[i]->visible)
+            return true;
+    for (int i = 0; i < gVolumeMeshCount; i++)
+        if (gVolumeMeshTable[i] && !gVolumeMeshTable[i]->visible)
+            return true;
+    return false;
+}
+
+void warnHiddenObjects()
+{
+    if (hasHiddenObjects())
+        showInfoNotice("There are hidden objects!");
+}
+
+static bool updateFileStatusRoutine()
+{
+    return updateFileStatus();
+}
+
+void installDocumentCommands()
+{
+    setDocumentRoutine(kUpdateFileStatus, updateFileStatusRoutine);
 }

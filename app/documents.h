@@ -9,7 +9,9 @@
 #include "shell/shell.h"
 #include "shell/file_services.h"
 
-const int16_t kSaveQuestionDialog = 130; // "Save changes to the" question: Save 1, Cancel 2, Don't Save 3
+const int16_t kSaveQuestionDialog = 130;
+
+extern uint8_t gSaveAsNewVersion; // File item 8 reads "Save As New Version..." (Alt held as the menu opened) // "Save changes to the" question: Save 1, Cancel 2, Don't Save 3
 
 // ---- Menu handlers (by 1-based item position) --------------------------------------------
 
@@ -71,6 +73,19 @@ void reloadFrameResults();
 // After a model was read: the unsaturated-flow module drops the stages (multi-stage off,
 // stage count 0); other modules are left alone.
 void applyEditionAfterModelRead();
+
+// File > Update File Status: re-reads the result header of the model file (results an
+// outside solver wrote since the model was opened, or results gone), takes the result
+// state the file holds and installs the result menus for it. False for an untitled model,
+// a file that cannot be opened, or a file without results.
+bool updateFileStatus();
+
+// True when a surface or volume mesh is hidden; "There are hidden objects!" after an open.
+bool hasHiddenObjects();
+void warnHiddenObjects();
+
+// Installs Update File Status into its routine slot; called once at start-up.
+void installDocumentCommands();
 
 // Registers the template of the save question; harmless when repeated.
 void registerDocumentDialogTemplates();

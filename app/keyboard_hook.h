@@ -22,6 +22,25 @@ HookHandle installKeyboardHook();
 // else is the answer of the rest of the chain.
 intptr_t keyboardHookProc(int code, uintptr_t virtualKey, intptr_t keyData);
 
+// ---- The keys' own routines --------------------------------------------------------------
+
+// Delete and Backspace in the model view: in region boundary selection the surface meshes
+// the selected boundaries bound, in every other mode what Edit > Clear deletes; a deletion
+// becomes the last operation (-203) and marks the model modified. True when deleted.
+bool deleteSelectedByKey();
+// The values read from the coordinate Input box: in the reshape modes the preview of the
+// typed offset, otherwise the next defining point of the curve or primitive being drawn.
+void applyInputBoxEntry();
+// The arrows, Home and End in the drawing modes: the key point the cursor last snapped to
+// becomes the input point shown in the fields; true when there was one.
+bool copySnapPointToInputPanel();
+
+extern int32_t gSnapshotCount; // view snapshots written in this run (F12)
+// F12: writes the main view's client area as a BMP named after the model (up to its first
+// dot) with the next number, "beam1.BMP", "beam2.BMP", ... ("1.BMP" untitled), into the
+// current folder; a file that cannot be made is told and uses up no number.
+void saveViewSnapshotBmp();
+
 // ---- Routines of other subsystems that keys run ------------------------------------------
 
 // Delete and Backspace in the model view: deletes by the edit mode; true when deleted.

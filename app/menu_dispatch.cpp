@@ -5,6 +5,7 @@
 // read to grey the others. Called by the frame window for command ids of 100 and up, by
 // commands that replay a menu item and by the menu states.
 #include "app/documents.h"
+#include "app/help_menu.h"
 #include "app/menu_states.h"
 #include "geometry/drawing_modes.h"
 #include "app/curve_division_menu.h"
@@ -105,6 +106,16 @@ static void runCurveMenu(int16_t, int16_t position, uint8_t)
     selectCurveMenuKind(position);
 }
 
+static void runHelpMenu(int16_t, int16_t position, uint8_t)
+{
+    helpMenuCommand(position);
+}
+
+static void runUnsaturatedFlowHelpMenu(int16_t, int16_t position, uint8_t)
+{
+    unsaturatedFlowHelpMenuCommand(position);
+}
+
 // ==== Built positions of the handlers that serve only some of their items =================
 
 // The routine of the project set-up of the module.
@@ -180,6 +191,13 @@ static bool isGetCustomViewItemBuilt(int16_t position)
     return position >= 3 && position <= 9;
 }
 
+// Help (920): Screen Demo (the outside solver's options) and Update History belong to
+// subsystems that are not in the program.
+static bool isHelpMenuItemBuilt(int16_t position)
+{
+    return position == 1 || position == 4 || position == 6;
+}
+
 // One row of the dispatch table: a menu number, the handler of its menu and the test of the
 // positions the handler serves. A row whose handler is still null belongs to a subsystem
 // whose commands are not in the program yet; its commands are reached and do nothing, and
@@ -236,7 +254,8 @@ static MenuDispatchRow gDispatchRows[] = {
     {518, nullptr}, {519, nullptr}, {521, nullptr}, {522, nullptr}, {520, nullptr},
     {631, nullptr}, {632, nullptr}, {633, nullptr}, {634, nullptr},
     // Help
-    {920, nullptr}, {926, nullptr}, {927, nullptr}, {928, nullptr},
+    {kMenuHelp, runHelpMenu, isHelpMenuItemBuilt}, {kMenuHelpUnsaturatedFlow, runUnsaturatedFlowHelpMenu},
+    {927, nullptr}, {928, nullptr},
 };
 const int kDispatchRowCount = (int)(sizeof gDispatchRows / sizeof gDispatchRows[0]);
 

@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "app/coordinate_panels.h"
+#include "app/documents.h"
 #include "app/startup.h"
 #include "attributes/project_setup.h"
 #include "core/defaults.h"
@@ -22,6 +23,8 @@
 #include "app/curve_division_menu.h"
 #include "interaction/edit_mode.h"
 #include "interaction/selection_state.h"
+#include "interaction/object_numbers.h"
+#include "attributes/analysis_state.h"
 #include "mesh/mesh_menu.h"
 #include "model/analysis_settings.h"
 #include "model/diagram_display_options.h"
@@ -48,6 +51,16 @@ uint8_t gEditMenuDisabled = 0;         // set by enableModelMenus (0) without a 
 uint8_t gBubbleTypeRecorded = 0;       // set by updateBubbleMenu for types 3 and 4
 uint8_t gBubbleOptionOn = 0;           // the bubble option; off until the analysis options set it
 uint8_t gModelMenusOn = 0;             // set by enableModelMenus
+
+// The choices of the mode menus the shell keeps for their radio checks (the drawing and
+// reshape modes set them when the user picks another kind).
+int16_t gSurfaceKindType = kSurfaceKindFlatPlane; // Surface menu 517: the kind drawn next
+int16_t gSphereKind = 88;              // Sphere menu 518: 88 by radius, 89 by two points
+uint8_t gShowControlCurves = 0;        // Surface menu item 7 "Display Control Curve"
+uint8_t gShowControlNet = 0;           // Surface menu item 8 "Display Control Net"
+uint8_t gShowSurfaceHiddenRemoved = 0; // Surface menu item 9 "Display Hidden Removed"
+int16_t gCurveReshapeChoice = 1;       // Reshape menu 519: 1 reshape, 2 move, 3 resize
+int16_t gPrimitiveReshapeChoice = 1;   // Reshape menu 521: 1 reshape, 2 move
 
 // The member diagrams' separated state: 0 drawn together, 1 separated, 2 a collect is
 // pending. Owned by the member diagram display, which is not in the program: it stays 0.
@@ -103,6 +116,19 @@ void greyUnbuiltItemsInBar()
         greyUnbuiltMenuItems(platGetSubMenu(gMenuBar, i), 0);
 }
 
+// ---- Number display ----
+// View > Show Number (12) and Shut Invisible Node (17) while a model is open: the switch
+// answers outside the selection tools with its own notice; the text and the check follow
+// the switches.
+static void showNumberDisplayItems()
+{
+    if (isGreenhouseEdition() || !gModelMenusOn)
+        return;
+    MenuHandle view = getMenuHandle(kMenuView);
+    setMenuItemTextAt(view, 12, gShowNumbers ? "Hide Number" : "Show Number");
+    checkMenuItemAt(view, 17, gShutInvisibleNodes);
+}
+
 // ==== Popup refresh =========================================================================
 
 static void setModelMenusEnabled(bool on);
@@ -133,6 +159,7 @@ void refreshMenusOnPopup(MenuHandle popup)
             updateGeotechSolveMenuState();
         else
             updateSolveMenuState();
+        refreshResultMenuStates();
         updateDiagramMenuState();
         updateMeshMenuState();
     }
@@ -144,6 +171,7 @@ void refreshMenusOnPopup(MenuHandle popup)
     greyUnbuiltItemsInBar();
     if (popup)
         greyUnbuiltMenuItems(popup, 0);
+    showNumberDisplayItems();
 }
 
 // ==== The model menus and the document ======================================================
@@ -218,8 +246,12 @@ void syncModelMenusWithDocument()
 void updateFileMenuState()
 {
     const int16_t file = kMenuFile;
-    // The variant items of the version lines 4 and 5 (Open Version 2, Save As New Version)
-    // belong to program versions this build does not have.
+    // The variant items of the running release line: Ctrl offers the files of version 2,
+    // Alt a save that stamps the model as made by this release.
+    MenuHandle fileMenu = getMenuHandle(file);
+    setMenuItemTextAt(fileMenu, 2, isKeyDown(kKeyCtrl) ? "Open Version 2..." : "&Open...");
+    gSaveAsNewVersion = isKeyDown(kKeyEitherAlt) ? 1 : 0;
+    setMenuItemTextAt(fileMenu, 8, gSaveAsNewVersion ? "Save As New Version..." : "Save As...");
     setItemEnabled(file, 7, gDocumentModified != 0);
     setItemEnabled(file, 5, gDocumentModified == 0);
     const bool view = hasDocumentView();
@@ -1026,6 +1058,53 @@ void checkCurveMenuChoice(MenuHandle menu)
     radioCheck(menu, 1, 6, gSplineKind - 30);
 }
 
+// The mode menus with radio choices besides Line, Circle, Ellipse and Curve.
+const int16_t kSurfaceMenu = 517, kSphereMenu = 518, kReshapeCurveMenu = 519,
+              kReshapePrimitiveMenu = 521, kSelectSurfaceMenu = 522;
+
+// Select > Outer Surface Only of the surface-mesh selection mode (interaction/); its
+// declaration stays inside that folder.
+extern uint8_t gOuterSurfaceOnly;
+
+void checkSurfaceMenuChoice(MenuHandle menu)
+{
+    int on = 0;
+    switch (gSurfaceKindType) {
+    case kSurfaceKindFlatPlane: on = 1; break;
+    case kSurfaceKindBSpline: on = 2; break;
+    case kSurfaceKindBezier: on = 3; break;
+    case kSurfaceKindNurbs: on = 4; break;
+    case kSurfaceKindLagrangian: on = 5; break;
+    default: break;
+    }
+    int count = platGetMenuItemCount(menu);
+    for (int i = 1; i <= count; i++)
+        checkMenuItemAt(menu, i, i == on);
+    checkMenuItemAt(menu, 7, gShowControlCurves);
+    checkMenuItemAt(menu, 8, gShowControlNet);
+    checkMenuItemAt(menu, 9, gShowSurfaceHiddenRemoved);
+}
+
+void checkSphereMenuChoice(MenuHandle menu)
+{
+    radioCheck(menu, 1, 2, gSphereKind - 87);
+}
+
+void checkSelectSurfaceMenuChoice(MenuHandle menu)
+{
+    radioCheck(menu, 1, 3, gOuterSurfaceOnly ? 2 : (gIntraSurfaceOnly ? 3 : 1));
+}
+
+void checkReshapeMenuChoice(MenuHandle menu)
+{
+    radioCheck(menu, 1, 3, gCurveReshapeChoice);
+}
+
+void checkReshapeAltMenuChoice(MenuHandle menu)
+{
+    radioCheck(menu, 1, 3, gPrimitiveReshapeChoice);
+}
+
 void checkModeMenuChoice(int16_t menuNumber)
 {
     MenuHandle menu = getSubmenuSlot(menuNumber);
@@ -1034,7 +1113,12 @@ void checkModeMenuChoice(int16_t menuNumber)
     case kMenuCircle: checkCircleMenuChoice(menu); break;
     case kMenuEllipse: checkEllipseMenuChoice(menu); break;
     case kMenuCurve: checkCurveMenuChoice(menu); break;
-    default: break; // the primitive, reshape and surface-select modes are not in the program
+    case kSurfaceMenu: checkSurfaceMenuChoice(menu); break;
+    case kSphereMenu: checkSphereMenuChoice(menu); break;
+    case kReshapeCurveMenu: checkReshapeMenuChoice(menu); break;
+    case kReshapePrimitiveMenu: checkReshapeAltMenuChoice(menu); break;
+    case kSelectSurfaceMenu: checkSelectSurfaceMenuChoice(menu); break;
+    default: break; // 520 (the Select menu of the greenhouse) has no radio choice
     }
 }
 
@@ -1059,4 +1143,76 @@ void updateBubbleMenuOnTypeChange()
     uint8_t now = (gAnalysisType == kAnalysisPlateBending || gAnalysisType == kAnalysisShell) ? 1 : 0;
     if (now != gBubbleTypeRecorded)
         updateBubbleMenu();
+}
+
+// ==== Result menu states ======================================================================
+
+// Enables or greys the listed items of a menu.
+static void setItemsEnabled(MenuHandle menu, std::initializer_list<int> positions, bool on)
+{
+    for (int position : positions)
+        if (on)
+            enableMenuItemAt(menu, position);
+        else
+            disableMenuItemAt(menu, position);
+}
+
+// The structural rows of the result states: the views of a solved structural model.
+static void refreshStructuralResultItems(MenuHandle menu)
+{
+    setItemsEnabled(menu, {1, 2, 3, 4, 5, 6, 7}, true);
+    if (isDynamicStructural() || isNonlinearDynamic()) {
+        // Direct integration is the only dynamic method of the program: its steps have
+        // multi-step views and response histories, and no mode shapes.
+        setItemsEnabled(menu, {14, 12, 13}, true);
+        disableMenuItemAt(menu, 15);
+    } else {
+        bool manySteps = gMultiStageOn || isTransientField() || gMaterialNonlinear ||
+                         isGeometricNonlinear() || gAdaptiveAnalysis;
+        setItemsEnabled(menu, {12}, manySteps);
+        setItemsEnabled(menu, {13, 14, 15}, false);
+    }
+    if (isPreAndPostEdition())
+        setItemsEnabled(menu, {8, 5}, false);
+}
+
+void refreshResultMenuStates()
+{
+    MenuHandle menu = getMenuHandle(gPostprocessMenuNumber);
+    if (gPostprocessMenuNumber > 0 && menu) {
+        MenuHandle slope = getTableMenuHandle(172);
+        if (isGeotechSlopeStability())
+            enableMenuItemAt(slope, 1);
+        else
+            disableMenuItemRange(slope, 1, 2);
+        if (!hasSolutionResults()) {
+            setItemsEnabled(menu, {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 15}, false);
+            if (isPreAndPostEdition())
+                disableMenuItemAt(menu, 8);
+            bool dynamic = isDynamicStructural() || isNonlinearDynamic();
+            setItemsEnabled(menu, {14}, dynamic);
+        } else {
+            bool continuum = gAnalysisType == kAnalysisPlaneStress || gAnalysisType == kAnalysisPlaneStrain ||
+                             gAnalysisType == kAnalysisAxisymmetric || gAnalysisType == kAnalysisSolid;
+            setItemsEnabled(menu, {10}, continuum);
+            setItemsEnabled(menu, {11}, continuum && isMaterialNonlinearStatic());
+            if ((gAnalysisType >= 0 && gAnalysisType <= 9) || gAnalysisType == 22) {
+                refreshStructuralResultItems(menu);
+            } else if (gAnalysisType >= 10 && gAnalysisType <= 12) {
+                setItemsEnabled(menu, {1, 2, 3, 4, 5, 6}, true);
+                setItemsEnabled(menu, {12, 13, 14, 15, 8, 7}, false);
+            } else if (gAnalysisType >= 13 && gAnalysisType <= 15) {
+                setItemsEnabled(menu, {1, 2, 3, 4, 5, 6, 8}, true);
+                setItemsEnabled(menu, {13, 14, 15, 7}, false);
+                setItemsEnabled(menu, {12}, isTransientField());
+                MenuHandle seepage = getTableMenuHandle(150);
+                if (gAnalysisType == 15)
+                    disableMenuItemAt(seepage, 2);
+                else
+                    enableMenuItemAt(seepage, 2);
+            }
+        }
+    }
+    if (gAnalysisDimension == 3 && menu)
+        disableMenuItemAt(menu, 5); // no surface plot of a solid
 }

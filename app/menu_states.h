@@ -26,6 +26,17 @@ extern uint8_t gBubbleTypeRecorded;       // the bubble submenu was set up for a
 extern uint8_t gBubbleOptionOn;           // the bubble option of those types
 extern uint8_t gModelMenusOn;             // the model menus were last enabled (1) or disabled (0)
 
+// The choices of the mode menus read by their radio checks.
+const int16_t kSurfaceKindFlatPlane = 90, kSurfaceKindBSpline = 85, kSurfaceKindBezier = 86,
+              kSurfaceKindNurbs = 81, kSurfaceKindLagrangian = 87; // gSurfaceKindType codes
+extern int16_t gSurfaceKindType;          // Surface menu 517: the kind drawn next (kSurfaceKind*)
+extern int16_t gSphereKind;               // Sphere menu 518: 88 by radius, 89 by two points
+extern uint8_t gShowControlCurves;        // Surface menu item 7
+extern uint8_t gShowControlNet;           // Surface menu item 8
+extern uint8_t gShowSurfaceHiddenRemoved; // Surface menu item 9
+extern int16_t gCurveReshapeChoice;       // Reshape menu 519: 1 reshape, 2 move, 3 resize
+extern int16_t gPrimitiveReshapeChoice;   // Reshape menu 521: 1 reshape, 2 move
+
 // ---- Moments of refresh -------------------------------------------------------------------
 
 // WM_INITMENUPOPUP of the frame: every popup-time updater in its order, then the greying of
@@ -100,9 +111,18 @@ void checkLineMenuChoice(MenuHandle menu);
 void checkCircleMenuChoice(MenuHandle menu);
 void checkEllipseMenuChoice(MenuHandle menu);
 void checkCurveMenuChoice(MenuHandle menu);
-// The radio check of the mode menu with the number through its slot: Line, Circle, Ellipse
-// and Curve (the other mode menus belong to modes that are not in the program).
+void checkSurfaceMenuChoice(MenuHandle menu);       // 517: the kind, and items 7-9 by the display options
+void checkSphereMenuChoice(MenuHandle menu);        // 518
+void checkSelectSurfaceMenuChoice(MenuHandle menu); // 522: 2 outer only, 3 intra only, else 1 any
+void checkReshapeMenuChoice(MenuHandle menu);       // 519
+void checkReshapeAltMenuChoice(MenuHandle menu);    // 521
+// The radio check of the mode menu with the number (511 to 522) through its slot.
 void checkModeMenuChoice(int16_t menuNumber);
+
+// ---- Result menu states ---------------------------------------------------------------------
+
+// The items of the post-processing menu in the bar by the analysis type and the results.
+void refreshResultMenuStates();
 
 // ---- Bubble submenu 170 -------------------------------------------------------------------
 

@@ -109,6 +109,7 @@ static void finishOpenedModel()
 {
     showDocumentTitle();
     resetModelSettings();
+    warnHiddenObjects();
     gLastOperationCode = kCodeOpenModel;
 }
 
@@ -314,6 +315,10 @@ bool newModelCommand()
     gNativeByteOrder = 1;
     recordMemoryStatus(kMemoryAtModelOpen);
     getCurrentTime(&gModelCreatedTime);
+    // A new model has no comment, has never been saved and is created by this release.
+    gModelChangedTime = 0;
+    gModelTitle[0] = '\0';
+    gCreatorRelease = -1;
     // The palette follows the new model view (the palette button reaches New without the
     // menu dispatcher's refresh).
     refreshToolButtonStates();

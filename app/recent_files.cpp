@@ -18,9 +18,15 @@
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "files/file_kinds.h"
+#include "platform/button.h"
+#include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/list_box.h"
+#include "platform/static_control.h"
 #include "platform/files.h"
 #include "platform/menu.h"
+#include "shell/dialog_procedures.h"
+#include "shell/drawing_port.h"
 #include "shell/windows.h"
 #include "shell/file_services.h"
 #include "shell/menus.h"
@@ -367,4 +373,162 @@ void showRecentFilesFromLastRun()
 {
     loadRecentFileList();
     rebuildRecentFilesMenu();
+}
+
+// ============================== Recent File Management ==============================
+
+int16_t gRecentFilePick = -1;              // no entry picked
+RecentFileBackup gRecentFileBackup = {};   // the list when the dialog opened
+
+static const PlatDialogItem kRecentFileItems[] = {
+    {kClassStatic, 9999, "Recent File Management", kSsLeft, 7, 5, 250, 12},
+    {kClassListBox, kRecentFileList, "", kLbsNotify | kWsBorder | kWsVScroll | kWsTabStop, 7, 20, 250, 110},
+    {kClassButton, kRecentFileDelete, "Delete Item", kBsPushButton | kWsTabStop | kWsDisabled, 7, 136, 55, 14},
+    {kClassButton, kRecentFileOpen, "Open Item", kBsPushButton | kWsTabStop, 67, 136, 55, 14},
+    {kClassButton, 2, "Cancel", kBsPushButton | kWsTabStop, 142, 136, 55, 14},
+    {kClassButton, 1, "O.K.", kBsDefPushButton | kWsTabStop, 202, 136, 55, 14},
+};
+static const PlatDialogTemplate kRecentFileTemplate = {
+    kRecentFileDialog, kWsPopup | kWsCaption | kWsSysMenu | kDsModalFrame | kDsCentre, "Recent File Management",
+    nullptr, 8, 264, 156, kRecentFileItems, (int)(sizeof kRecentFileItems / sizeof kRecentFileItems[0])};
+
+void registerRecentFileDialogTemplate()
+{
+    platRegisterDialogTemplate(&kRecentFileTemplate);
+}
+
+// The list box filled with the display names of the entries, nothing picked.
+static void fillRecentFileListBox(WindowHandle dialog)
+{
+    platSendDlgItemMessage(dialog, kRecentFileList, kLbResetContent, 0, 0);
+    char name[300];
+    for (int i = 0; i < gRecentFileCount; i++) {
+        makeRecentFileDisplayName(gRecentFileNames[i], name, (int)sizeof name);
+        platSendDlgItemMessage(dialog, kRecentFileList, kLbAddString, 0, (intptr_t)name);
+    }
+}
+
+void initRecentFileDialog(WindowHandle dialog)
+{
+    WindowHandle list = platGetDlgItem(dialog, kRecentFileList);
+    if (list != kNoWindow)
+        setControlDialogFont(list);
+    gQuietUpdate = 1;
+    fillRecentFileListBox(dialog);
+    gQuietUpdate = 0;
+    setDialogTitleLineFont(dialog);
+    gRecentFilePick = -1;
+    gRecentFileBackup.count = gRecentFileCount;
+    for (int i = 0; i < kMaxRecentFiles; i++) {
+        gRecentFileBackup.names[i] = gRecentFileNames[i];
+        gRecentFileBackup.lengths[i] = gRecentFileNameLengths[i];
+    }
+}
+
+// "Delete Item": the picked entry leaves the list and is parked in the first free slot
+// after it, so that Cancel can bring it back.
+static void deletePickedRecentFile(WindowHandle dialog)
+{
+    int index = gRecentFilePick;
+    if (index < 0 || index >= gRecentFileCount)
+        return;
+    char* name = gRecentFileNames[index];
+    int16_t length = gRecentFileNameLengths[index];
+    for (int i = index; i + 1 < gRecentFileCount; i++) {
+        gRecentFileNames[i] = gRecentFileNames[i + 1];
+        gRecentFileNameLengths[i] = gRecentFileNameLengths[i + 1];
+    }
+    gRecentFileCount--;
+    gRecentFileNames[gRecentFileCount] = name;
+    gRecentFileNameLengths[gRecentFileCount] = length;
+    gRecentFilePick = -1;
+    gQuietUpdate = 1;
+    fillRecentFileListBox(dialog);
+    gQuietUpdate = 0;
+    disableDialogItem(dialog, kRecentFileDelete);
+}
+
+// O.K.: the names parked by deletions (in the backup, no longer in the list) are freed and
+// the slots past the list cleared.
+static void releaseParkedRecentFiles()
+{
+    for (int b = 0; b < gRecentFileBackup.count; b++) {
+        bool kept = false;
+        for (int i = 0; i < gRecentFileCount && !kept; i++)
+            kept = gRecentFileNames[i] == gRecentFileBackup.names[b];
+        if (!kept)
+            freeBlock(gRecentFileBackup.names[b]);
+    }
+    for (int i = gRecentFileCount; i < kMaxRecentFiles; i++) {
+        gRecentFileNames[i] = nullptr;
+        gRecentFileNameLengths[i] = 0;
+    }
+}
+
+// Cancel: the list as the dialog found it.
+static void restoreRecentFileBackup()
+{
+    gRecentFileCount = gRecentFileBackup.count;
+    for (int i = 0; i < kMaxRecentFiles; i++) {
+        gRecentFileNames[i] = gRecentFileBackup.names[i];
+        gRecentFileNameLengths[i] = gRecentFileBackup.lengths[i];
+    }
+}
+
+// The commands of the dialog; the end code, 0 to stay open.
+static int16_t handleRecentFileCommand(WindowHandle dialog, int32_t id, int32_t code)
+{
+    switch (id) {
+    case kRecentFileList:
+        if (code == kLbnSelChange) {
+            intptr_t picked = platSendDlgItemMessage(dialog, kRecentFileList, kLbGetCurSel, 0, 0);
+            if (picked >= 0 && picked != gRecentFilePick) {
+                gRecentFilePick = (int16_t)picked;
+                enableDialogItem(dialog, kRecentFileDelete);
+            }
+        }
+        return 0;
+    case kRecentFileDelete:
+        deletePickedRecentFile(dialog);
+        return 0;
+    case kRecentFileOpen:
+        if (gRecentFilePick >= 0 && openRecentFileCommand((int16_t)(gRecentFilePick + 1)))
+            return 2;
+        return 0;
+    case 1:
+        releaseParkedRecentFiles();
+        saveRecentFileList();
+        rebuildRecentFilesMenu();
+        return 1;
+    case 2:
+        restoreRecentFileBackup();
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+static int16_t recentFileCommand(WindowHandle dialog, uintptr_t commandWord)
+{
+    return handleRecentFileCommand(dialog, (int32_t)(commandWord & 0xFFFF), (int32_t)(commandWord >> 16));
+}
+
+static DialogProcedureRow sRecentFileProcedure = {
+    "recentFileDialogProc", kDialogProcFillFlag | kDialogProcNoTitleFont, nullptr, initRecentFileDialog,
+    recentFileCommand, nullptr, nullptr, nullptr, 0};
+
+static intptr_t recentFileDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam)
+{
+    return runDialogProcedure(&sRecentFileProcedure, dialog, message, wParam, lParam);
+}
+
+intptr_t runRecentFileDialog()
+{
+    registerRecentFileDialogTemplate();
+    gRecentFileDialogOpen = 1;
+    suspendHoverInfo();
+    intptr_t result = platDialogBox(kRecentFileDialog, gFrameWindow, recentFileDialogProc, 0);
+    resumeHoverInfo();
+    gRecentFileDialogOpen = 0;
+    return result;
 }

@@ -48,6 +48,30 @@ bool openRecentFileCommand(int16_t position);
 // The menu handler of Open Recent (menus 209 and 213): openRecentFileCommand.
 void openRecentMenuCommand(int16_t menuNumber, int16_t position, uint8_t fromMenu);
 
+// ---- Recent File Management (Help menu) ----
+const int32_t kRecentFileDialog = 937;     // the Recent File Management dialog
+const int32_t kRecentFileList = 3;         // its list box
+const int32_t kRecentFileDelete = 4;       // "Delete Item"
+const int32_t kRecentFileOpen = 5;         // "Open Item"
+
+// The list as the dialog found it: Cancel puts it back.
+struct RecentFileBackup {
+    int16_t count;                          // entries
+    char* names[kMaxRecentFiles];           // the name pointers
+    int16_t lengths[kMaxRecentFiles];       // their lengths
+};
+extern int16_t gRecentFilePick;             // entry picked in the dialog's list; -1 none
+extern RecentFileBackup gRecentFileBackup;  // taken when the dialog opens
+
+// Fills the dialog when it opens: the list box with the display names (nothing picked),
+// the title line's font, and the backup of the list.
+void initRecentFileDialog(WindowHandle dialog);
+// Runs the Recent File Management dialog over the frame window; returns its end code
+// (1 O.K., 2 an entry opened, -1 Cancel, kDialogFailed without a template).
+intptr_t runRecentFileDialog();
+// Registers template 937; harmless when repeated.
+void registerRecentFileDialogTemplate();
+
 // The Open Recent submenus' handler in the dispatch rows (installed before the bar is built,
 // so the item that opens the submenu counts as built).
 void installRecentFilesMenu();

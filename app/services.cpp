@@ -7,9 +7,17 @@
 #include "app/documents.h"
 #include "app/menu_bar.h"
 #include "app/menu_states.h"
+#include "app/number_display_menu.h"
+#include "app/keyboard_hook.h"
 #include "app/palette_commands.h"
+#include "app/project_info.h"
+#include "app/startup.h"
+#include "app/help_menu.h"
+#include "app/print_view.h"
+#include "app/view_gestures.h"
 #include "app/panel_procedure.h"
 #include "app/view_frames.h"
+#include "app/window_dispatch.h"
 #include "attributes/analysis_state.h"
 #include "attributes/attribute_panels.h"
 #include "attributes/interface_volumes.h"
@@ -19,14 +27,20 @@
 #include "core/memory.h"
 #include "files/buffered_stream.h"
 #include "files/file_kinds.h"
+#include "files/object_list_files.h"
+#include "interaction/object_list_view.h"
 #include "mesh/mesh_menu.h"
 #include "geometry/curve_commands.h"
 #include "geometry/drawing_modes.h"
 #include "geometry/grid.h"
+#include "geometry/info_panel_services.h"
 #include "interaction/edit_mode.h"
+#include "interaction/object_info.h"
 #include "interaction/selection_state.h"
+#include "interaction/hover_info.h"
 #include "mesh/mesh_carving.h"
 #include "mesh/mesh_command_state.h"
+#include "mesh/mesh_transform_modes.h"
 #include "mesh/region_meshing.h"
 #include "mesh/remesh_settings.h"
 #include "model/sets.h"
@@ -34,7 +48,10 @@
 #include "model/mesh_objects.h"
 #include "model/regions.h"
 #include "platform/gdi.h"
+#include "post/data_info.h"
+#include "post/diagram_info.h"
 #include "post/input_panels.h"
+#include "post/member_diagrams.h"
 #include "post/result_views.h"
 #include "shell/drawing_port.h"
 #include "shell/shell.h"
@@ -205,6 +222,7 @@ void installServices()
     gPanelProcedureSlot = panelDialogProc;
     gRefreshInputPanelsSlot = refreshInputPanels;
     gRefreshInputPanelValuesSlot = refreshInputPanelValues;
+    gSetCoordinatePanelForModeSlot = setCoordinatePanelForMode;
     gShowCoordinatesInPanelSlot = showCoordinatesInPanel;
     gResetInputPanelsSlot = resetInputPanels;
     gCheckModeMenuChoiceSlot = checkModeMenuChoice;
@@ -221,4 +239,78 @@ void installServices()
     gToolPaletteButtonSlot = handleToolPaletteButton;
     gRefreshCurveDivisionWindowSlot = refreshCurveDivisionWindow;
     installEditModeService(kSelectViewFrameForMode, selectViewFrameForMode);
+
+    // ---- Move, rotate and resize mesh modes ----
+    installEditModeRoutine(kBeginMoveMeshMode, [] { beginMoveMeshMode(); });
+    installEditModeRoutine(kDragMoveHandle, dragMoveHandle);
+    installEditModeRoutine(kEndMoveMeshMode, endMoveMeshMode);
+    installEditModeRoutine(kBeginRotateMeshMode, [] { beginRotateMeshMode(); });
+    installEditModeRoutine(kDragRotateHandle, dragRotateHandle);
+    installEditModeRoutine(kEndRotateMeshMode, endRotateMeshMode);
+    installEditModeRoutine(kBeginResizeMeshMode, [] { beginResizeMeshMode(); });
+    installEditModeRoutine(kDragResizeHandle, dragResizeHandle);
+    installEditModeRoutine(kEndResizeMeshMode, endResizeMeshMode);
+
+    // ---- Project information, the Help menu and the recent file dialog ----
+    installProjectInfo();
+    installHelpMenu();
+    gCreateTitleWindowSlot = createTitleWindow;
+    gCountUndefinedCoordinatesSlot = countUndefinedCoordinates;
+    // The bar's follow-up also names the About item of the Help menu for the module.
+    gArmMenuBarSlot = [](bool greenhouse) {
+        armBuiltMenuBar(greenhouse);
+        setAboutItemText();
+    };
+
+    // ---- Printing, view gestures and the document commands (app/) ----
+    installPrintCommands();
+    installViewGestureCommands();
+    installDocumentCommands();
+
+    // ---- Hover information, bitmaps and offscreen buffers ----
+    gInitHoverInfoSlot = [] {
+        initHoverInfo();
+        createCoordinateBox();
+    };
+    gShowObjectLabelAtCursorSlot = showObjectLabelAtCursor;
+    gUpdateHoverTipSlot = updateHoverTip;
+    gUpdateRegionHintSlot = updateRegionHintAtCursor;
+
+    // ---- Diagram Info and Data Info ----
+    installDiagramInfoPanel();
+    installDataInfoPanel();
+    gStepDiagramInfoCurveSlot = stepDiagramInfoCurve;
+    gShouldDrawMemberDiagramsSlot = shouldDrawMemberDiagrams;
+    gOpenDiagramInfoSlot = openDiagramInfo;
+    gApplyDiagramInfoNumberSlot = [](int32_t number) {
+        if (gDiagramInfoPanel != kNoWindow)
+            applyDiagramInfoNumber(number);
+    };
+
+    // ---- Keyboard hook and object numbers ----
+    gPrimitiveCentreSlot = getPrimitiveCentre;
+    gPrimitiveAxesSlot = getPrimitiveAxesMatrix;
+    gPrimitivePointSlot = evalPrimitivePoint;
+    gCopySnapPointToInputPanelSlot = takeHoverSnapPoint;
+    installNumberDisplayCommands();
+    // Up and Down step the Diagram Info panel's curve while it is open (Up backwards).
+    installKeyDiagramInfoStep(&gDiagramInfoPanel, [](int16_t up) {
+        if (gStepDiagramInfoCurveSlot)
+            gStepDiagramInfoCurveSlot(up);
+    });
+
+    // ---- Object List View ----
+    installObjectListView();
+    gSaveObjectListFileSlot = saveObjectListFile;
+    gReadObjectListFileSlot = readObjectListFile;
+
+    // ---- Object information ----
+    // Last: the panels wrap the selection steps and clean-ups installed before them.
+    installObjectInfoPanels();
+    installPaletteNumberSelection(pickObjectByNumberWithInfo);
+    gRedivideCurveSlot = redivideCurveByWeights;
+    gClearCurveDivisionsSlot = clearCurveDivisionsForInfo;
+    gPointOnDrawingPlaneAtCursorSlot = pointOnDrawingPlaneAtCursor;
+    gThreeDCursorPointSlot = threeDCursorPoint;
+    gShowListedObjectInfoSlot = showListedObjectInfoPanel;
 }

@@ -26,6 +26,8 @@
 #include "shell/drawing_port.h"
 #include "shell/shell.h"
 #include "shell/windows.h"
+#include "view/trackball.h"
+#include "view/zoom_dial.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
 
@@ -206,10 +208,32 @@ int createViewToolWindows()
 
 // Paints the placeholder picture of the window: the trackball and the zoom read-out are
 // drawn by the view once a model view exists.
+// A press on the trackball strip: a held right button drops the axis triad into the main
+// view, any other press turns the view while the button is held.
+static void pressTrackballStrip(bool rightButton)
+{
+    if (rightButton)
+        placeAxisTriadByDrag();
+    else
+        dragTrackballStrip(1);
+}
+
+// The trackball strip shows its sphere and cube and the zoom dial its ruler once the main
+// view exists; before that, and while greyed, the placeholder picture.
 static void paintViewToolWindow(WindowHandle window)
 {
     PlatPaintRecord paint;
     DcHandle dc = platBeginPaint(window, &paint);
+    bool trackball = platGetDlgCtrlId(window) == kTrackballButton;
+    int picture = getToolButtonPicture(trackball ? kTrackballButton : kZoomDialButton);
+    if (dc && gMainViewWindow != kNoWindow && picture != 0 && picture != 1) {
+        platEndPaint(window, &paint);
+        if (trackball)
+            drawTrackballCircle();
+        else
+            updateZoomIndicator();
+        return;
+    }
     if (dc) {
         int32_t id = platGetDlgCtrlId(window) == kTrackballButton ? kTrackballPlaceholder
                                                                  : kZoomDialPlaceholder;
@@ -266,6 +290,8 @@ intptr_t toolStripWindowProc(WindowHandle window, uint32_t message, uintptr_t wP
             return 0;
         if (platGetDlgCtrlId(window) == kZoomDialButton)
             beginZoomWindowMode();
+        else if (gMainViewWindow != kNoWindow)
+            pressTrackballStrip(message == kMsgRButtonDown);
         return 0;
     case kMsgLButtonUp: case kMsgRButtonUp:
         relayToPaletteTooltip(window, message, wParam, lParam);

@@ -7,6 +7,7 @@
 #include "attributes/attribute_panels.h"
 #include "shell/shell.h"
 #include "interaction/edit_mode.h"
+#include "app/curve_division_menu.h"
 #include "app/documents.h"
 #include "shell/windows.h"
 #include "app/window_dispatch_internal.h"
@@ -154,6 +155,8 @@ void closeViewWindow(WindowHandle window)
             closePanelByHandle(window);
         else if (window == gObjectListViewWindow)
             runEditModeService(kCloseObjectListViewUnlessKept, 0);
+        else if (window == gCurveDivisionWindow)
+            closeCurveDivisionWindow();
         else
             closeAsToolPanel(window);
     }

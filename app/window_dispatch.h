@@ -76,6 +76,7 @@ enum ViewGestureSlot {
     kPressShapeFunctionView,         // the Shape Function window is open
     kPickFrameMemberBeforeStep,      // frame member pick before the mode step (true: handled)
     kPickFrameMemberAfterStep,       // frame member pick after the mode step
+    kPressTravelingLoadDiagram,      // a press while the traveling load diagram panel is open (true: handled)
     kViewGestureSlotCount
 };
 

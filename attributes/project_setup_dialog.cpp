@@ -24,6 +24,7 @@
 #include "platform/dialog.h"
 #include "platform/static_control.h"
 #include "platform/window.h"
+#include "shell/dialog_procedures.h"
 #include "shell/drawing_port.h"
 #include "shell/shell.h"
 #include "shell/windows.h"
@@ -869,38 +870,46 @@ int16_t handleFluidSetupCommand(int32_t control)
 
 // ============================== Procedures ==============================
 
-// The shared part of both procedures: the dialog is kept on opening, filled and given its
-// title font; a click goes to the handler, whose non-zero answer ends the dialog.
-static intptr_t runSetupProcedure(WindowHandle dialog, uint32_t message, uintptr_t wParam, void (*fill)(),
-                                  int16_t (*handler)(int32_t))
+// Both forms run the common dialog shape: the dialog is kept in the set-up's handle while
+// it runs, filled on opening and given its title font; a click goes to the handler, whose
+// non-zero answer ends the dialog. Other notifications of the controls are not commands.
+static void fillStructuralSetupForm(WindowHandle)
 {
-    if (gQuietUpdate)
+    handleStructuralSetupCommand();
+}
+
+static void fillFluidSetupForm(WindowHandle)
+{
+    initFluidSetupDialog();
+}
+
+static int16_t clickStructuralSetupForm(WindowHandle, uintptr_t commandWord)
+{
+    if (platHighWord((intptr_t)commandWord) != kBnClicked)
         return 0;
-    if (message == kMsgInitDialog) {
-        sSetupDialog = dialog;
-        fill();
-        setDialogTitleLineFont(dialog);
-        return 1;
-    }
-    if (message == kMsgCommand) {
-        if (platHighWord((intptr_t)wParam) != kBnClicked)
-            return 0;
-        int16_t result = handler(platLowWord((intptr_t)wParam));
-        if (result != 0) {
-            platEndDialog(dialog, result);
-            sSetupDialog = kNoWindow;
-        }
-        return 1;
-    }
-    return 0;
+    return handleProjectSetupCommand(platLowWord((intptr_t)commandWord));
 }
 
-intptr_t projectSetupDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t)
+static int16_t clickFluidSetupForm(WindowHandle, uintptr_t commandWord)
 {
-    return runSetupProcedure(dialog, message, wParam, handleStructuralSetupCommand, handleProjectSetupCommand);
+    if (platHighWord((intptr_t)commandWord) != kBnClicked)
+        return 0;
+    return handleFluidSetupCommand(platLowWord((intptr_t)commandWord));
 }
 
-intptr_t fluidSetupDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t)
+static DialogProcedureRow sProjectSetupProcedure = {
+    "projectSetupDialogProc", kDialogProcClearHandle, &sSetupDialog, fillStructuralSetupForm,
+    clickStructuralSetupForm, nullptr, nullptr, nullptr, 0};
+static DialogProcedureRow sFluidSetupProcedure = {
+    "fluidSetupDialogProc", kDialogProcClearHandle, &sSetupDialog, fillFluidSetupForm,
+    clickFluidSetupForm, nullptr, nullptr, nullptr, 0};
+
+intptr_t projectSetupDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
-    return runSetupProcedure(dialog, message, wParam, initFluidSetupDialog, handleFluidSetupCommand);
+    return runDialogProcedure(&sProjectSetupProcedure, dialog, message, wParam, lParam);
+}
+
+intptr_t fluidSetupDialogProc(WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam)
+{
+    return runDialogProcedure(&sFluidSetupProcedure, dialog, message, wParam, lParam);
 }

@@ -45,6 +45,8 @@ void setStartupDefaults()
     runService(gResetRemeshSettingsSlot);
     runService(gResetCarvingSettingsSlot);
     runService(gResetProjectSetupForEditionSlot);
+    runService(gInitHoverInfoSlot);
+    runService(gCreateTitleWindowSlot);
 }
 
 // Empties the model without freeing anything: every count becomes 0 and the model-level

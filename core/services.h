@@ -424,6 +424,44 @@ inline void armMenuBar(bool greenhouse)
         gArmMenuBarSlot(greenhouse);
 }
 
+// ---- Hover information, bitmaps and offscreen buffers ----
+// The hover information of the model view and the panels (interaction/) for the start-up
+// defaults, the modal boxes, the idle work and the view's hover highlights; and what the
+// offscreen buffers draw over the main view picture for the greenhouse edition and the
+// result views. Not filled: nothing is shown.
+
+// The start of the hover information (switches, underlay and measuring buffers, tip table).
+inline void (*gInitHoverInfoSlot)() = nullptr;
+// The object label or coordinate tip at a client point of the model view: index >= 0 the
+// label of object index + 1 (value: an element's property set index, -1 none), -9999 to -1
+// erase, below -9999 the coordinates of `model`.
+inline void (*gShowObjectLabelAtCursorSlot)(uint64_t point, int32_t index, int32_t value,
+                                            const double* model) = nullptr;
+inline void showObjectLabel(uint64_t point, int32_t index, int32_t value, const double* model)
+{
+    if (gShowObjectLabelAtCursorSlot)
+        gShowObjectLabelAtCursorSlot(point, index, value, model);
+}
+// The item tip of a panel or result window for the item under the mouse (-1 erases).
+inline void (*gUpdateHoverTipSlot)(WindowHandle window, int32_t item) = nullptr;
+inline void updateItemTip(WindowHandle window, int32_t item)
+{
+    if (gUpdateHoverTipSlot)
+        gUpdateHoverTipSlot(window, item);
+}
+// The region hint of the region-based mesh commands, run by the idle work in mode 13.
+inline void (*gUpdateRegionHintSlot)() = nullptr;
+// The view-direction hint of the greenhouse edition over the presented main view.
+inline void (*gDrawViewDirectionHintSlot)() = nullptr;
+// The contour scale drawn into the main view when it is switched on (flag as the result
+// views take it), and the legend over a zoom preview by picture kind.
+inline void (*gDrawContourScaleIfShownSlot)(int16_t flag) = nullptr;
+inline void (*gDrawZoomPreviewLegendSlot)() = nullptr;
+// The label of mark-contour mode (post/): index below 100000 "%g" of that contour level,
+// else the value under the cursor formatted as a result value; false (no label) when the
+// value is 1e98 or more.
+inline bool (*gContourLabelTextSlot)(int32_t index, char* text, int size) = nullptr;
+
 // ---- Asked by view/ and interaction/ -------------------------------------------------------
 
 struct RegionRecord;
@@ -762,6 +800,14 @@ inline void redrawInputPanelValues()
     if (gRefreshInputPanelValuesSlot)
         gRefreshInputPanelValuesSlot();
 }
+// The coordinate panel laid out for an edit mode (the view angles for the trackball's
+// mode). Not filled: the panel stays as it is.
+inline void (*gSetCoordinatePanelForModeSlot)(int16_t mode) = nullptr;
+inline void setCoordinatePanelForModeService(int16_t mode)
+{
+    if (gSetCoordinatePanelForModeSlot)
+        gSetCoordinatePanelForModeSlot(mode);
+}
 inline void echoCoordinatesInPanel(const double* values)
 {
     if (gShowCoordinatesInPanelSlot)
@@ -832,6 +878,131 @@ inline void switchEditedSubject(int16_t subject)
     if (gSwitchSessionSlot)
         gSwitchSessionSlot(subject);
 }
+
+// ---- Keyboard hook and object numbers ----
+// The surface primitive frame and surface points (geometry/) for the number labels of the
+// model view (view/). Not filled: the centre stays as given, the axes as given, and the
+// surface point is the centre.
+inline void (*gPrimitiveCentreSlot)(const CurveRecord* primitive, double* out) = nullptr;
+inline void (*gPrimitiveAxesSlot)(const CurveRecord* primitive, double out[3][3]) = nullptr;
+inline void (*gPrimitivePointSlot)(const CurveRecord* primitive, double u, double v,
+                                   const double* centre, const double axes[3][3], double* out) = nullptr;
+inline void primitiveCentre(const CurveRecord* primitive, double* out)
+{
+    if (gPrimitiveCentreSlot)
+        gPrimitiveCentreSlot(primitive, out);
+}
+inline void primitiveAxes(const CurveRecord* primitive, double out[3][3])
+{
+    if (gPrimitiveAxesSlot)
+        gPrimitiveAxesSlot(primitive, out);
+}
+inline void primitivePointAt(const CurveRecord* primitive, double u, double v, const double* centre,
+                             const double axes[3][3], double* out)
+{
+    if (gPrimitivePointSlot) {
+        gPrimitivePointSlot(primitive, u, v, centre, axes, out);
+        return;
+    }
+    for (int i = 0; i < 3; i++)
+        out[i] = centre[i];
+}
+
+// The windows and routines the keys of the keyboard hook reach in subsystems that fill
+// these slots when they are in the program. Not filled: the window counts as closed and
+// the key does nothing more than the hook's own part.
+// The modeless coordinate Input box (its fields are its items 3, 4 and 5) and the three
+// values its fields edit; the preview of a typed offset in the reshape modes.
+inline WindowHandle (*gCoordinateInputBoxSlot)() = nullptr;
+inline double* (*gCoordinateInputTargetSlot)() = nullptr;
+inline void (*gPreviewTypedDrawingPointSlot)() = nullptr;
+// The arrows, Home and End in the drawing modes: the point the cursor last snapped to
+// becomes the input point (geometry); true when there was one.
+inline bool (*gCopySnapPointToInputPanelSlot)() = nullptr;
+inline bool takeDrawingSnapPoint()
+{
+    return gCopySnapPointToInputPanelSlot ? gCopySnapPointToInputPanelSlot() : false;
+}
+// Delete in the clipping section diagram window: the marks of its marked items cleared.
+inline void (*gClearMarkedSectionItemsSlot)() = nullptr;
+// The arrows in the Shape Function window (steps dx, dy) and in the Eigen Modes window
+// (1 Left, 2 Right, 3 Up, 4 Down); true when the key moved something.
+inline bool (*gMoveShapeFunctionProbeSlot)(int16_t dx, int16_t dy) = nullptr;
+inline bool (*gStepEigenModeWindowByKeySlot)(int16_t direction) = nullptr;
+// Up and Down in the selection modes without the Diagram Info panel: the Select dialog
+// of overlapped objects stepped (1 Up, 0 Down), or opened.
+inline void (*gOpenSelectDialogByKeySlot)(int16_t up) = nullptr;
+// The greenhouse edition's End, Home and arrows (virtual key): the sunshine viewer (open,
+// step), the sunshine picture's display option (toggle and redraw), the two OpenGL view
+// adjustment options (on, key) and the member diagram pick (layout 3, key).
+inline bool (*gIsSunshineViewerOpenSlot)() = nullptr;
+inline void (*gStepSunshineViewerByKeySlot)(int virtualKey) = nullptr;
+inline void (*gToggleSunshinePictureOptionSlot)() = nullptr;
+inline bool (*gGlViewAdjustOptionOnSlot)(int which) = nullptr;
+inline void (*gAdjustGlViewParameterByKeySlot)(int virtualKey) = nullptr;
+inline void (*gStepGlViewCounterByKeySlot)(int virtualKey) = nullptr;
+inline int16_t (*gDiagramLayoutSlot)() = nullptr;
+inline void (*gStepDiagramPickByKeySlot)(int virtualKey) = nullptr;
+inline void (*gStepDiagramPickByKey3dSlot)(int virtualKey) = nullptr;
+
+// ---- Object information ----
+// Asked by the information panels (interaction/object_info.h) of the folders above them.
+// Curve Info's division count: the curve chain redivided into `count` elements graded by
+// its two weights (geometry); true when divided. Not filled: false, nothing changes.
+inline bool (*gRedivideCurveSlot)(CurveRecord* curve, int16_t count) = nullptr;
+// Curve Info's count 0: the chain's division nodes and line elements removed (geometry).
+// Not filled: nothing is removed (the panel then refuses the count).
+inline void (*gClearCurveDivisionsSlot)(CurveRecord* curve) = nullptr;
+// The model point on the drawing plane under a client point of the main view, with its
+// window position and whether it is a grid point (geometry); true when found. Not filled:
+// false (the Node Info drag then takes the point of the view plane).
+inline bool (*gPointOnDrawingPlaneAtCursorSlot)(uint64_t point, int32_t window[2], double model[3],
+                                                uint8_t* onGrid) = nullptr;
+// The position of the 3-D cursor while it is on (geometry); true with the point. Not
+// filled: false (no 3-D cursor).
+inline bool (*gThreeDCursorPointSlot)(double model[3]) = nullptr;
+// The exclusive-or mark of a grid point taken by a drag (geometry). Not filled: no mark.
+inline void (*gDrawGridPointMarkXorSlot)(const double model[3]) = nullptr;
+// After curves changed shape: the surface meshes they bound, and the volume meshes holding
+// those, generated again (mesh); true when any was. Not filled: false, the meshes stay.
+inline bool (*gRemeshAfterCurveEditSlot)(CurveRecord** curves, int count) = nullptr;
+
+// ---- Diagram Info and Data Info ----
+// The Diagram Info panel of the member diagrams (post/) for the keyboard hook and the
+// selection modes. Not filled: nothing happens, and member diagrams count as not shown.
+// Up (backwards 1) and Down (0) step through the curves overlapping the panel's member.
+inline void (*gStepDiagramInfoCurveSlot)(int16_t backwards) = nullptr;
+// True when results exist, a diagram kind is shown and the model has members to draw: the
+// selection modes then open Diagram Info in place of Curve Info and Element Info.
+inline bool (*gShouldDrawMemberDiagramsSlot)() = nullptr;
+// Opens or raises Diagram Info for a curve (curve selection mode) or a line element.
+inline void (*gOpenDiagramInfoSlot)(void* member) = nullptr;
+// A typed number applied to the open Diagram Info panel (its "<<" button).
+inline void (*gApplyDiagramInfoNumberSlot)(int32_t number) = nullptr;
+
+// ---- Object List View ----
+// Asked by the Object List View (interaction/object_list_view.h).
+// The information panel of a listed object (interaction's object information panels): kind
+// 1 curve, 2 surface mesh, 3 volume mesh and its 1-based table number; the kind's panel is
+// filled when it is open, and opened when closed if `open` is set (a double click). Returns
+// 1 when an information panel is open afterwards. Not filled: 0, nothing is shown.
+inline int (*gShowListedObjectInfoSlot)(int16_t kind, int32_t number, uint8_t open) = nullptr;
+inline int showListedObjectInfo(int16_t kind, int32_t number, uint8_t open)
+{
+    return gShowListedObjectInfoSlot ? gShowListedObjectInfoSlot(kind, number, open) : 0;
+}
+// "Save reservation list" and "Read reservation list": the object list files (files/). Not
+// filled: nothing happens.
+inline void (*gSaveObjectListFileSlot)() = nullptr;
+inline void (*gReadObjectListFileSlot)() = nullptr;
+
+// ---- Title window and project information ----
+// The start-up title window (app/): made by the start-up defaults once the title pictures
+// are registered. Not filled: no title window.
+inline void (*gCreateTitleWindowSlot)() = nullptr;
+// The undefined coordinates of the model (nodes, key points, curve segments) that the
+// model reader counts after loading. Not filled: nothing is counted.
+inline void (*gCountUndefinedCoordinatesSlot)(int* nodes, int* points, int* curves) = nullptr;
 
 // Fills every slot above with its owner's routine; called first thing at start-up (and by
 // the test programs before their cases).

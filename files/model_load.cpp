@@ -13,6 +13,7 @@
 #include "core/defaults.h"
 #include "core/memory.h"
 #include "core/objects.h"
+#include "core/services.h"
 #include "core/tables.h"
 #include "files/count_block.h"
 #include "files/model_file.h"
@@ -439,5 +440,8 @@ bool loadModelFile()
     if (!readModelSections())
         return false;
     warnAboutInvalidObjects();
+    // Segments with undefined coordinates go to the log, where a damaged model is traced.
+    if (gCountUndefinedCoordinatesSlot)
+        gCountUndefinedCoordinatesSlot(nullptr, nullptr, nullptr);
     return true;
 }

@@ -61,14 +61,29 @@ static bool installBuiltRoutines()
     return true;
 }
 
-static const bool sBuiltRoutinesInstalled = installBuiltRoutines(); // filled at load time
+// The built routines go in before the first install or look-up, whichever file's start-up
+// code runs first, so that an owner's later install (a wrapper) is never overwritten.
+static void ensureBuiltRoutines()
+{
+    static const bool installed = installBuiltRoutines();
+    (void)installed;
+}
+
+static const bool sBuiltRoutinesInstalled = (ensureBuiltRoutines(), true); // filled at load time
 
 int installEditModeRoutine(int slot, EditModeRoutine routine)
 {
+    ensureBuiltRoutines();
     if (slot < 0 || slot >= kEditModeRoutineSlotCount)
         return 0;
     sRoutines[slot] = routine;
     return 1;
+}
+
+EditModeRoutine installedEditModeRoutine(int slot)
+{
+    ensureBuiltRoutines();
+    return slot >= 0 && slot < kEditModeRoutineSlotCount ? sRoutines[slot] : nullptr;
 }
 
 int installEditModeGuard(int slot, EditModeGuard guard)

@@ -142,6 +142,10 @@ int installEditModeGuard(int slot, EditModeGuard guard);
 int installEditModeService(int slot, EditModeService service);
 int installEditModePointRoutine(int slot, EditModePointRoutine routine);
 
+// The routine installed in a slot (null when empty or out of range): a subsystem that adds
+// to a mode's routine installs its own and calls the one it found there.
+EditModeRoutine installedEditModeRoutine(int slot);
+
 // Run an installed slot from outside the machine (the view's press dispatch runs the section
 // picks and the slope picks); an empty slot does nothing (a service then gives 0).
 void runEditModeRoutine(int slot);
@@ -197,6 +201,16 @@ int addToolWindowRoute(const WindowHandle* handleGlobal, ToolWindowHandler handl
 // The handlers of the light-source dialog (gLightSourceDialog) by its kind: 498 the general
 // light source, 499 the greenhouse light source; a null handler leaves the kind unhandled.
 void setLightSourceHandlers(ToolWindowHandler generalHandler, ToolWindowHandler greenhouseHandler);
+
+// ---- Object information ------------------------------------------------------------------
+// The command codes (gCurrentModeId) of the object information panels
+// (interaction/object_info.h); ending one of them closes its panel.
+const int16_t kModeIdNodeInfo = 501;      // Node Info
+const int16_t kModeIdCurveInfo = 502;     // Curve Info
+const int16_t kModeIdSurfaceInfo = 503;   // Surface Info
+const int16_t kModeIdVolumeInfo = 504;    // Volume Info
+const int16_t kModeIdElementInfo = 505;   // Element Info
+const int16_t kModeIdPrimitiveInfo = 506; // Primitive Info
 
 // ---- Palette commands ---------------------------------------------------------------------
 // The words the main tool palette's commands (app/palette_commands.cpp) share with the

@@ -8,6 +8,7 @@
 #include "geometry/drawing_modes.h"
 #include "geometry/grid.h"
 #include "interaction/edit_mode.h"
+#include "mesh/mesh_transform_modes.h"
 #include "shell/shell.h"
 #include "shell/windows.h"
 #include "view/view_state.h"
@@ -18,12 +19,15 @@ static PaletteNumberSelection sNumberSelection = nullptr; // installed by the se
 const int32_t kTitleCoordinates = 801;
 const int32_t kTitleGridOrigin = 802;
 const int32_t kTitleRotationAngle = 803;
+const int32_t kTitleMoveDistance = 805;
 const int32_t kTitleZoomFactor = 806;
 const int32_t kTitleNodeNo = 810;
 const int32_t kTitleElementNo = 811;
 const int32_t kTitleCurveNo = 812;
 const int32_t kTitleSurfaceNo = 813;
 const int32_t kTitleVolumeNo = 814;
+const int32_t kTitleObjectAngle = 817;
+const int32_t kTitleObjectScale = 818;
 const int32_t kTitlePrimitiveNo = 819;
 const int32_t kTitleCurveBoundNo = 820;
 
@@ -107,6 +111,9 @@ void applyPaletteFieldEntry()
     case kTitleGridOrigin: moveGridOriginToWorkingPoint(); break;
     case kTitleRotationAngle: applyTypedViewAngles(); break;
     case kTitleZoomFactor: applyTypedZoomFactor(); break;
+    case kTitleMoveDistance: applyTypedMove(); break;
+    case kTitleObjectAngle: applyTypedRotation(); break;
+    case kTitleObjectScale: applyTypedResize(); break;
     case kTitleNodeNo:
     case kTitleElementNo:
     case kTitleCurveNo:

@@ -48,24 +48,24 @@ PUBLIC = {
         "result_state.h", "destroyed_elements.h", "diagram_display_options.h",
     ],
     "shell": [
-        "shell.h", "drawing_port.h", "windows.h", "menus.h", "file_services.h",
+        "shell.h", "drawing_port.h", "windows.h", "menus.h", "file_services.h", "dialog_procedures.h",
     ],
     "view": [
         "view_redraw.h", "projection.h", "view_state.h", "drawing_primitives.h", "gl_picture.h",
-        "view_menu.h",
+        "view_menu.h", "clip_box.h", "number_labels.h", "trackball.h", "zoom_dial.h",
     ],
     "interaction": [
-        "edit_mode.h", "selection_state.h", "curve_chains.h",
+        "edit_mode.h", "selection_state.h", "curve_chains.h", "object_info.h", "hover_info.h", "object_numbers.h", "object_list_view.h",
     ],
     "files": [
-        "model_file.h", "result_file.h", "file_kinds.h", "buffered_stream.h", "work_file.h",
+        "model_file.h", "result_file.h", "file_kinds.h", "buffered_stream.h", "work_file.h", "object_list_files.h",
     ],
     "geometry": [
-        "grid.h", "drawing_modes.h", "curve_commands.h",
+        "grid.h", "drawing_modes.h", "curve_commands.h", "info_panel_services.h",
     ],
     "mesh": [
         "mesh_menu.h", "mesh_carving.h", "remesh_settings.h", "region_meshing.h",
-        "mesh_command_state.h",
+        "mesh_command_state.h", "mesh_transform_modes.h",
     ],
     "attributes": [
         "project_setup.h", "analysis_state.h", "property_assignment.h", "attribute_panels.h",
@@ -75,7 +75,7 @@ PUBLIC = {
         "result_invalidation.h", "memory_log.h", "material_usage_flags.h",
     ],
     "post": [
-        "result_views.h", "input_panels.h",
+        "result_views.h", "input_panels.h", "member_diagrams.h", "diagram_info.h", "data_info.h",
     ],
     "exchange": [
     ],

@@ -4,6 +4,7 @@
 // loops of the edit modes, the rubber bands and the educational windows.
 #include "shell/message_pump.h"
 
+#include "core/edit_modes.h"
 #include "core/services.h"
 #include "platform/window.h"
 #include "shell/window_helpers.h"
@@ -36,6 +37,11 @@ bool pumpOneMessage()
 // an idle pass changes no state.
 void runIdleWork()
 {
+    // The animation and tracking steps of the educational, result and greenhouse windows
+    // join here with their windows; the region hint follows the cursor in the region
+    // boundary selection.
+    if (gEditMode == kEditModeRegionBoundary)
+        runService(gUpdateRegionHintSlot);
 }
 
 // Records the cursor point of gLastMessage as the polled cursor point.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "shell/window_handles.h"
+#include "core/services.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -69,6 +70,7 @@ void suspendHoverInfo()
     if (isResultTipWindowInFirstSlot())
         return;
     gSavedShowItemTip = gShowItemTip;
+    updateItemTip(gCurrentToolPanel, -1);
 }
 
 void resumeHoverInfo()

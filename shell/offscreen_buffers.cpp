@@ -9,6 +9,7 @@
 #include "core/services.h"
 #include "platform/bitmap.h"
 #include "platform/gdi.h"
+#include "platform/resource.h"
 #include "platform/window_dc.h"
 #include "shell/drawing_port.h"
 
@@ -19,6 +20,9 @@ OffscreenBuffer gSecondUnderlayBuffer = {0, 0, kNoWindow};
 WindowHandle gUnderlayWindow = kNoWindow;
 int32_t gSnapshotOriginPixel[2] = {0, 0};
 double gSnapshotZoomScale = 1.0;
+uint8_t gSecondUnderlayReady = 0;                     // set by ensureSecondUnderlay
+uint8_t gViewButtonStripOn = 0;                       // off until the view asks for the strip
+PlatRect gViewButtonStripRect = {-1000, -1000, -1000, -1000}; // placed at its first drawing
 
 static bool isPrinting()
 {
@@ -104,6 +108,8 @@ bool prepareOffscreenBuffer(OffscreenBuffer* buffer, const PlatRect* area, bool 
             clearPortRectToBackground(bounds);
         else
             whitenPortRect(bounds);
+        if (buffer == &gMainViewBuffer && gViewButtonStripOn)
+            drawViewButtonStrip();
     }
     return true;
 }
@@ -129,6 +135,11 @@ void getCurrentPort(OffscreenBuffer* record)
 bool isBufferCreated(OffscreenBuffer buffer)
 {
     return buffer.memoryDc != 0;
+}
+
+GdiHandle getBufferBitmap(OffscreenBuffer buffer)
+{
+    return buffer.bitmap;
 }
 
 PlatRect getBufferBounds(OffscreenBuffer buffer)
@@ -158,6 +169,16 @@ void freeOffscreenBufferUnlessPrinting(OffscreenBuffer* buffer)
         freeOffscreenBuffer(buffer);
 }
 
+void dropOffscreenBitmap(OffscreenBuffer* buffer)
+{
+    if (gPortDC == buffer->memoryDc)
+        gPortDC = 0;
+    buffer->memoryDc = 0;
+    if (buffer->bitmap != 0)
+        platDeleteObject(buffer->bitmap);
+    buffer->bitmap = 0;
+}
+
 void freeZoomSnapshot()
 {
     freeOffscreenBufferUnlessPrinting(&gZoomSnapshotBuffer);
@@ -181,6 +202,7 @@ void presentMainViewBuffer()
         return;
     redrawCursorMarks();
     copyBufferToWindowArea(gMainViewBuffer, view);
+    drawViewDirectionHint();
 }
 
 void presentBufferToMainView(OffscreenBuffer buffer)
@@ -189,7 +211,24 @@ void presentBufferToMainView(OffscreenBuffer buffer)
     if (isPrinting() || isOpenGlFrameOpen() || view == kNoWindow || !isBufferCreated(buffer))
         return;
     copyBufferToWindowArea(buffer, view);
+    redrawCursorMarks();
 }
+
+void refreshMainViewFromBuffer()
+{
+    if (isShadedGlPicture())
+        redrawView(-1, 0, 1); // the faces are rebuilt, linked windows left as they are
+    else if (gDrawTarget == 1)
+        presentMainViewBuffer();
+}
+
+void redrawCursorMarkerUnlessPrinting()
+{
+    if (!isPrinting() && !isOpenGlFrameOpen())
+        redrawCursorMarks();
+}
+
+void noOpBufferCall() {}
 
 void presentBufferToWindow(OffscreenBuffer buffer, WindowHandle window)
 {
@@ -198,15 +237,33 @@ void presentBufferToWindow(OffscreenBuffer buffer, WindowHandle window)
     copyBufferToWindowArea(buffer, window);
 }
 
-void presentBufferRect(OffscreenBuffer buffer, WindowHandle window, PlatRect rect)
+// Copies the buffer from the source point to (left, top) of the rectangle of the window,
+// with the rectangle's extent, combined by the raster operation.
+static void copyBufferPartToWindow(OffscreenBuffer buffer, WindowHandle window, int32_t sx, int32_t sy,
+                                   PlatRect rect, uint32_t rop)
 {
     if (isPrinting() || !isBufferCreated(buffer))
         return;
     int32_t w, h;
     inclusiveExtent(rect, &w, &h);
     DcHandle windowDc = platGetDc(window);
-    platBitBlt(windowDc, rect.left, rect.top, w, h, buffer.memoryDc, 0, 0, kRopSrcCopy);
+    platBitBlt(windowDc, rect.left, rect.top, w, h, buffer.memoryDc, sx, sy, rop);
     platReleaseDc(window, windowDc);
+}
+
+void presentBufferRect(OffscreenBuffer buffer, WindowHandle window, PlatRect rect)
+{
+    copyBufferPartToWindow(buffer, window, 0, 0, rect, kRopSrcCopy);
+}
+
+void presentBufferRectOr(OffscreenBuffer buffer, WindowHandle window, PlatRect rect)
+{
+    copyBufferPartToWindow(buffer, window, 0, 0, rect, kRopSrcPaint);
+}
+
+void presentBufferPart(OffscreenBuffer buffer, WindowHandle window, const int32_t source[2], PlatRect rect)
+{
+    copyBufferPartToWindow(buffer, window, source[0], source[1], rect, kRopSrcCopy);
 }
 
 void copyMainViewToBuffer(OffscreenBuffer buffer)
@@ -284,22 +341,31 @@ void drawZoomPreview()
     platStretchBlt(gMainViewBuffer.memoryDc, ox, oy, dw, dh, gZoomSnapshotBuffer.memoryDc, 0, 0, sw,
                    sh, kRopSrcCopy);
     setPortToBuffer(saved);
+    if (gDrawZoomPreviewLegendSlot)
+        gDrawZoomPreviewLegendSlot(); // the contour legend by picture kind, when it is shown
     presentMainViewBuffer();
+}
+
+// Makes an underlay buffer of size x size (inclusive) over the main view, also while
+// printing; the port stays where it was.
+static void makeUnderlayBuffer(OffscreenBuffer* buffer, int32_t size)
+{
+    WindowHandle view = mainViewWindow();
+    if (isBufferCreated(*buffer) || view == kNoWindow)
+        return;
+    DcHandle port = gPortDC;
+    PlatRect square = {0, 0, size, size};
+    int16_t target = gDrawTarget;
+    gDrawTarget = 1;
+    createOffscreenBuffer(buffer, view, square);
+    gDrawTarget = target;
+    gPortDC = port;
 }
 
 // The underlay pixels of a rectangle of the window saved into a buffer made once.
 static void saveUnderlay(OffscreenBuffer* buffer, int32_t size, WindowHandle window, PlatRect rect)
 {
-    WindowHandle view = mainViewWindow();
-    if (!isBufferCreated(*buffer) && view != kNoWindow) {
-        DcHandle port = gPortDC;
-        PlatRect square = {0, 0, size, size};
-        int16_t target = gDrawTarget;
-        gDrawTarget = 1; // made also while printing
-        createOffscreenBuffer(buffer, view, square);
-        gDrawTarget = target;
-        gPortDC = port;
-    }
+    makeUnderlayBuffer(buffer, size);
     if (!isBufferCreated(*buffer))
         return;
     int32_t w, h;
@@ -321,4 +387,74 @@ void restoreWindowUnderlay(WindowHandle window, PlatRect rect)
         return;
     gDrawRect = getWindowDrawArea(window);
     presentBufferRect(gTipUnderlay, window, rect);
+}
+
+void ensureSecondUnderlay()
+{
+    if (gSecondUnderlayReady)
+        return;
+    makeUnderlayBuffer(&gSecondUnderlayBuffer, 300);
+    gSecondUnderlayReady = isBufferCreated(gSecondUnderlayBuffer) ? 1 : 0;
+}
+
+void saveSecondUnderlay(WindowHandle window, PlatRect rect)
+{
+    ensureSecondUnderlay();
+    saveUnderlay(&gSecondUnderlayBuffer, 300, window, rect);
+}
+
+void restoreSecondUnderlay(WindowHandle window, PlatRect rect)
+{
+    if (window != gUnderlayWindow || !isBufferCreated(gSecondUnderlayBuffer))
+        return;
+    gDrawRect = getWindowDrawArea(window);
+    presentBufferRect(gSecondUnderlayBuffer, window, rect);
+}
+
+// ---- Over the main view picture ------------------------------------------------------------
+
+// The strip picture's resource, registered at its first use; the layer draws its
+// placeholder while the artwork is not in the program.
+static void registerViewButtonStrip()
+{
+    static const PlatBitmapResource kStrip[] = {
+        {kViewButtonStripBitmap, "ViewButtonStrip", 144, 32, nullptr, nullptr},
+    };
+    static bool registered = false;
+    if (!registered)
+        platRegisterBitmapResources(kStrip, 1);
+    registered = true;
+}
+
+// Draws the strip picture placed near the top centre of the main view buffer, first 5
+// pixels below its top and centred.
+void drawViewButtonStrip()
+{
+    if (!gViewButtonStripOn || !isBufferCreated(gMainViewBuffer))
+        return;
+    PlatRect bounds = getBufferBounds(gMainViewBuffer);
+    if (gViewButtonStripRect.left < -900) {
+        int32_t left = (bounds.right - 144) / 2;
+        gViewButtonStripRect = {left, 5, left + 144, 5 + 32};
+    }
+    DcHandle port = gPortDC;
+    gPortDC = gMainViewBuffer.memoryDc;
+    clipPortToRect(bounds);
+    registerViewButtonStrip();
+    GdiHandle strip = loadBitmapResource(kViewButtonStripBitmap);
+    blitBitmapToPort(strip, gViewButtonStripRect);
+    deleteBitmap(strip);
+    gPortDC = port;
+}
+
+void drawViewDirectionHint()
+{
+    if (gDrawViewDirectionHintSlot)
+        gDrawViewDirectionHintSlot();
+}
+
+void drawContourScaleIfShown(int16_t flag)
+{
+    if (gDrawContourScaleIfShownSlot)
+        gDrawContourScaleIfShownSlot(flag);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/types.h"
+#include "shell/bitmaps.h"
 
 // A buffer: memory context, its selected bitmap, and the window it was made for.
 struct OffscreenBuffer {
@@ -23,6 +24,11 @@ extern OffscreenBuffer gSecondUnderlayBuffer; // a second save/restore pair (301
 extern WindowHandle gUnderlayWindow;          // the window the last underlay was saved from
 extern int32_t gSnapshotOriginPixel[2];       // window pixel of the model origin at the snapshot
 extern double gSnapshotZoomScale;             // gZoomScale2d at the snapshot
+extern uint8_t gSecondUnderlayReady;          // gSecondUnderlayBuffer has been made (once per run)
+extern uint8_t gViewButtonStripOn;            // the view button strip is drawn into the main view picture
+extern PlatRect gViewButtonStripRect;         // where the strip lies in the main view buffer; left -1000 until placed
+
+const int16_t kViewButtonStripBitmap = 129; // the strip picture, 144 x 32 pixels
 
 // Life and port.
 bool createOffscreenBuffer(OffscreenBuffer* buffer, WindowHandle window, PlatRect rect);
@@ -32,9 +38,13 @@ DcHandle prepareBufferPort(OffscreenBuffer* buffer, const PlatRect* area);
 void setPortToBuffer(OffscreenBuffer buffer);
 void getCurrentPort(OffscreenBuffer* record);
 bool isBufferCreated(OffscreenBuffer buffer);
+GdiHandle getBufferBitmap(OffscreenBuffer buffer);
 PlatRect getBufferBounds(OffscreenBuffer buffer);
 void freeOffscreenBuffer(OffscreenBuffer* buffer);
 void freeOffscreenBufferUnlessPrinting(OffscreenBuffer* buffer);
+// Forgets the memory context (without deleting it) and deletes the bitmap: used after
+// freeOffscreenBufferUnlessPrinting so that a buffer closed while printing is forgotten.
+void dropOffscreenBitmap(OffscreenBuffer* buffer);
 void freeZoomSnapshot();
 
 // Copies to windows.
@@ -42,6 +52,17 @@ void presentMainViewBuffer();
 void presentBufferToMainView(OffscreenBuffer buffer);
 void presentBufferToWindow(OffscreenBuffer buffer, WindowHandle window);
 void presentBufferRect(OffscreenBuffer buffer, WindowHandle window, PlatRect rect);
+// The same combining by OR.
+void presentBufferRectOr(OffscreenBuffer buffer, WindowHandle window, PlatRect rect);
+// Copies from the source point of the buffer to (left, top) of the rectangle, with its extent.
+void presentBufferPart(OffscreenBuffer buffer, WindowHandle window, const int32_t source[2], PlatRect rect);
+// An OpenGL face picture is drawn again; otherwise, drawing offscreen, the main view
+// buffer is shown.
+void refreshMainViewFromBuffer();
+// The hover marker of the edit mode drawn again, unless printing or inside an OpenGL frame.
+void redrawCursorMarkerUnlessPrinting();
+// The end of a picture drawn with the temporary redirection target 4: nothing to copy.
+void noOpBufferCall();
 void copyMainViewToBuffer(OffscreenBuffer buffer);
 void copyBufferToPort(OffscreenBuffer source, OffscreenBuffer destination);
 
@@ -52,3 +73,16 @@ void drawZoomPreview();
 // Underlays under hover labels.
 void saveWindowUnderlay(WindowHandle window, PlatRect rect);
 void restoreWindowUnderlay(WindowHandle window, PlatRect rect);
+// The second pair (301 x 301), made once on the main view by ensureSecondUnderlay; the
+// restore does nothing before it exists or for another window than the one saved from.
+void ensureSecondUnderlay();
+void saveSecondUnderlay(WindowHandle window, PlatRect rect);
+void restoreSecondUnderlay(WindowHandle window, PlatRect rect);
+
+// Over the main view picture: the view button strip (into the buffer, while
+// gViewButtonStripOn), the view-direction hint of the greenhouse edition (after each
+// presentation) and the contour scale (after a zoom preview). The last two belong to their
+// editions' and result views' services and do nothing while those are not there.
+void drawViewButtonStrip();
+void drawViewDirectionHint();
+void drawContourScaleIfShown(int16_t flag);

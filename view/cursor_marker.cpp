@@ -282,6 +282,8 @@ void moveSecondSnapMarker(PackedPoint point)
 
 void redrawCursorMarker()
 {
+    // The object label's underlay is stale after a repaint: the label goes with the marker.
+    showObjectLabel(gNoCursorPoint, -1, -1, nullptr);
     switch (gEditMode) {
     case kEditModeDrawLine: case kEditModeDrawCircle: case kEditModeDrawEllipse: case kEditModeDrawCurve: case kEditModeDrawRectangle: case 6: case 7: case 8: case 9:
     case kEditModeConstructPlaneDraw:

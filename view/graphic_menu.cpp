@@ -56,7 +56,7 @@ bool isGraphicMenuItemBuilt(int16_t position)
     switch (position) {
     case kItemWireframe: case kItemShaded: case kItemTransparency:
     case kItemPerspective: case kItemStereo: case kItemDepthCued:
-    case kItemSkipInvisible: case kItemSkipCompatibility:
+    case kItemSkipInvisible: case kItemSkipCompatibility: case kItemInstantUpdate:
         return true;
     default:
         return false;
@@ -181,6 +181,11 @@ void graphicMenuCommand(int16_t position)
     case kItemSkipCompatibility:
         toggleRedrawnOption(&gSkipCompatibilityCheck, kItemSkipCompatibility);
         break;
+    case kItemInstantUpdate:
+        // Only later rotations see it: nothing is redrawn now.
+        gInstantUpdateOn = gInstantUpdateOn ? 0 : 1;
+        checkItem(kItemInstantUpdate, gInstantUpdateOn);
+        break;
     default:
         break; // separators, the submenu and the items not in the program
     }
@@ -212,6 +217,7 @@ void showGraphicMenuState()
     checkItem(kItemTrussFrame, gTrussFrameRenderingOn);
     checkItem(kItemSkipInvisible, gSkipInvisibleSurface);
     checkItem(kItemSkipCompatibility, gSkipCompatibilityCheck);
+    checkItem(kItemInstantUpdate, gInstantUpdateOn);
     checkItem(kItemUseOpenGl, gUseOpenGl);
     switch (gGraphicStyle) {
     case 0: checkItem(kItemWireframe, 1); break;

@@ -9,6 +9,7 @@
 extern int16_t gHiddenSurfaceMethod;   // 0 area subdivision, 1 depth sort and painting in order, else the depth buffer
 extern int16_t gOverlayCode;           // overlay of the shaded image: 0 none, 1-4 mesh, 5-8 outline (black, white, brighter, darker)
 extern uint8_t gDrawWithoutClear;      // pictures draw over the buffer without clearing it
+extern uint8_t gInstantUpdateOn;       // Graphic > Instant Update: view rotations redraw the whole picture at every step
 extern uint8_t gInstantUpdateActive;   // set while the view is redrawn during a drag with Instant Update on
 extern uint8_t gKeepViewSnapshot;      // every picture ends by renewing the view snapshot
 extern uint8_t gTrussFrameRenderingOn; // line-element members drawn as shaded solids

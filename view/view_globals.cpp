@@ -77,6 +77,7 @@ RenderListSlot gRenderListSlots[kRenderListSlotCount] = {}; // all empty at star
 int16_t gHiddenSurfaceMethod = 0;   // area subdivision until the preferences say otherwise
 int16_t gOverlayCode = 0;           // no overlay
 uint8_t gDrawWithoutClear = 0;      // pictures clear the buffer
+uint8_t gInstantUpdateOn = 0;       // full redraws during rotations off
 uint8_t gInstantUpdateActive = 0;   // no drag in progress
 uint8_t gKeepViewSnapshot = 0;      // no snapshot after every picture
 uint8_t gTrussFrameRenderingOn = 0; // members drawn as lines

@@ -17,8 +17,11 @@
 // ==== View menu =============================================================================
 
 const int16_t kViewMenu = 404;          // the View menu of the general modules
+const int kShowNumberItem = 12;         // "Show Number" / "Hide Number" (the number display)
+const int kShutInvisibleNodeItem = 17;  // "Shut Invisible Node"
 const int kMarkObjectItem = 19;         // "&Mark Object Under Cursor"
 const int kShowObjectTipItem = 20;      // "&Show Object Tip"
+const int kObjectListViewItem = 24;     // "Object List View"
 const int kGreenhouseMarkObjectItem = 8; // the same items of the greenhouse View menu
 const int kGreenhouseShowTipItem = 9;
 
@@ -34,7 +37,13 @@ void viewMenuCommand(int16_t position)
 
 bool isViewMenuItemBuilt(int16_t position)
 {
-    return position == 1 || position == kMarkObjectItem || position == kShowObjectTipItem;
+    switch (position) {
+    case 1: case kShowNumberItem: case kShutInvisibleNodeItem: case kMarkObjectItem:
+    case kShowObjectTipItem: case kObjectListViewItem:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The View menu in the bar and the position of a hover-aid item in it by the edition.
@@ -58,6 +67,8 @@ void toggleMarkObjectUnderCursor()
 
 void toggleShowObjectTip()
 {
+    if (gShowObjectTip)
+        showObjectLabel(gNoCursorPoint, -1, -1, nullptr); // the label shown now goes too
     gShowObjectTip = gShowObjectTip ? 0 : 1;
     int position = 0;
     MenuHandle menu = hoverAidMenu(kShowObjectTipItem, kGreenhouseShowTipItem, &position);

@@ -2,6 +2,7 @@
 // Graphic styles routed to their pictures. Pictures whose subsystems are not part of the
 // program yet (shaded, contour, hidden-line and result pictures) take the fallback picture.
 #include "view/view_redraw.h"
+#include "view/trackball.h"
 
 #include "core/defaults.h"
 #include "core/tables.h"
@@ -12,6 +13,7 @@
 #include "view/gl_picture.h"
 #include "view/projection.h"
 #include "view/shaded_pictures.h"
+#include "view/shaded_pictures_settings.h"
 
 WindowHandle gMainViewWindow = kNoWindow; // set by the shell when it creates the view
 int16_t gGraphicStyle = kStyleWireframe;                // chosen in the Graphic menu
@@ -112,4 +114,7 @@ void drawViewOverlays()
     default:
         break;
     }
+    // The axis triad dropped from the trackball strip stays with every picture.
+    if (gTrackballStripOn && !gInstantUpdateActive)
+        drawAxisTriad(gMainViewWindow);
 }

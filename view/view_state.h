@@ -141,6 +141,8 @@ extern uint8_t gZoomDialBusy;     // re-entrancy guard of the dial drag
 int16_t zoomFactorToSliderPos(double factor);
 double sliderPosToZoomFactor(int16_t position);
 
+// Copies the main view's picture for the quick redraws of a zoom, unless a copy exists.
+void takeZoomSnapshot();
 // One zoom step out (by 1/sqrt 2) or in (by sqrt 2).
 void zoomOutByStep();
 void zoomInByStep();

@@ -14,6 +14,7 @@
 #include "shell/windows.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
+#include "view/zoom_dial.h"
 
 const double kZoomFactorTable[kZoomFactorCount] = {
     0.00097656, 0.00195313, 0.00390625, 0.0078125, 0.015625, 0.03125, 0.041667, 0.05,
@@ -99,13 +100,25 @@ void refreshViewAfterZoom(int16_t road, int16_t keepCentre)
     redrawModelView(road, kRefreshExtents, kKeepFaces);
 }
 
+void takeZoomSnapshot()
+{
+    // No view, or no model workspace to project with: nothing to copy.
+    if (gMainViewWindow == kNoWindow || gPanOffsetSlot == nullptr)
+        return;
+    if (!isBufferCreated(gZoomSnapshotBuffer))
+        snapshotMainViewBuffer(false);
+}
+
 // Multiplies the zoom factor by a step and redraws in full.
 static void zoomByStep(double step)
 {
+    takeZoomSnapshot();
     gZoomFactor *= step;
     updateZoomScale();
     refreshViewAfterZoom(kRedrawCurrent, 0);
+    setCoordinatePanelForModeService(kEditModeZoomWindow);
     redrawInputPanelValues();
+    updateZoomIndicator();
 }
 
 void zoomOutByStep()
@@ -133,6 +146,7 @@ void zoomByMouseWheel(int16_t delta)
         gPanOffsetSlot[1] = pan[1];
     }
     refreshViewAfterZoom(kRedrawQuickZoom, 0);
+    updateZoomIndicator();
     redrawInputPanelValues();
     gZoomInProgress = 0;
 }
@@ -160,6 +174,7 @@ void zoomToRubberBand(int result)
     }
     gZoomFactor = result == 1 ? gZoomFactor / ratio : gZoomFactor * ratio;
     updateZoomScale();
+    updateZoomIndicator();
     refreshViewAfterZoom(kRedrawCurrent, 0);
     redrawInputPanelValues();
 }
@@ -183,8 +198,10 @@ void endZoomWindowMode()
 
 void beginZoomWindowMode()
 {
-    if (!isKeyDown(kKeyAlt))
-        return; // the dial drag needs the dial strip of the tool palette
+    if (!isKeyDown(kKeyAlt)) {
+        dragZoomDial();
+        return;
+    }
     if (gEditMode == kEditModeZoomWindow) {
         switchEditMode(gSavedEditMode);
     } else {
@@ -258,10 +275,13 @@ double fitViewToModel()
 
 void zoomToExtents()
 {
+    takeZoomSnapshot();
     fitViewToModel();
     applyZoom2dToViewMatrix();
     redrawModelView(kRedrawCurrent, kRefreshExtents, kKeepFaces);
+    setCoordinatePanelForModeService(kEditModeZoomWindow);
     redrawInputPanelValues();
+    updateZoomIndicator();
 }
 
 void centreModelInView()

@@ -57,17 +57,6 @@ protected:
         else
             platHeadlessTypeText(text.c_str());
     }
-    // The texts of the message boxes shown so far.
-    static std::vector<std::string> notices()
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < platHeadlessModalCount(); i++) {
-            PlatModalRecord record;
-            if (platHeadlessGetModalRecord(i, &record) && record.kind == kModalMessageBox)
-                texts.push_back(record.text);
-        }
-        return texts;
-    }
     void SetUp() override
     {
         ProgramTest::SetUp();

@@ -4,8 +4,10 @@
 // > Grid Setting opens its dialog and applies it; Render's pictures change the view; the
 // tool menus of the drawing modes tick the current kind; the Divide menu lists its items and
 // divides the selected curve from a count or from its Curve Division window; Undo and Redo
-// of the Edit menu step a drawn line back and forth.
+// of the Edit menu step a drawn line back and forth; the Select, Reshape, Sphere and Surface
+// menus tick the choice their modes use.
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "geometry/drawing_modes.h"
 #include "geometry/grid.h"
 #include "app/curve_division_menu.h"
+#include "app/menu_states.h"
 #include "interaction/edit_mode.h"
 #include "mesh/mesh_carving.h"
 #include "mesh/mesh_menu.h"
@@ -145,7 +148,16 @@ protected:
 // The menus of the general module's bar: File, Edit, View, Render, Divide, Mesh, Assign,
 // Solve, Postpro, Help. The commands of Assign, Solve, Postpro and Help are not in the
 // program: their items are greyed at every moment.
-const int16_t kUnbuiltBarMenus[] = {504, 800, 610, 920};
+const int16_t kUnbuiltBarMenus[] = {504, 800};
+
+// With a model: the post-processing menu offers Capture Image (19); Help its built items.
+void addResultAndHelpMenus(std::vector<MenuExpectation>& table)
+{
+    for (int16_t number : kUnbuiltBarMenus)
+        table.push_back({number, {}, {}});
+    table.push_back({610, {19}, {}});
+    table.push_back({920, {1, 4, 6}, {}});
+}
 
 } // namespace
 
@@ -153,7 +165,7 @@ TEST_F(ProgramMenusTest, FreshProgramOffersOnlyNewOpenAndQuit)
 {
     step([] {
         std::vector<MenuExpectation> table = {
-            {401, {1, 2, 22}, {}},
+            {401, {1, 2, 18, 22}, {}}, // Page Setup needs no model
             // Greyed menus keep their check marks: the Stick To switches, the current count
             // and weight, Identify Existing Nodes and Auto Solve are on from start-up.
             {402, {}, {24, 25, 26, 27}},
@@ -164,7 +176,7 @@ TEST_F(ProgramMenusTest, FreshProgramOffersOnlyNewOpenAndQuit)
             {504, {}, {}},
             {800, {}, {13}},
             {610, {}, {}},
-            {920, {}, {}},
+            {920, {1, 4, 6}, {}}, // Help stays enabled without a model
         };
         expectMenus(table, "fresh program");
     });
@@ -177,22 +189,23 @@ TEST_F(ProgramMenusTest, OpenedModelEnablesTheBuiltCommandsOnly)
     step([&] {
         mode = gEditMode;
         std::vector<MenuExpectation> table = {
-            // New, Open, Save As, Close, Quit; Save waits for a change.
-            {401, {1, 2, 8, 21, 22}, {}},
+            // New, Open, Save As, Update File Status, Get Info, Page Setup, Print, Close,
+            // Quit; Save waits for a change.
+            {401, {1, 2, 8, 15, 16, 18, 19, 21, 22}, {}},
             // Stick To items (the XY grid plane is on); no undo, selection or clipboard yet.
             {402, {24, 25, 26, 27}, {24, 25, 26, 27}},
-            // Grid Setting, the preset and custom views, the two hover aids.
-            {404, {1, 5, 6, 7, 19, 20}, {}},
+            // Grid Setting, the preset and custom views, Show Numbers, Show Mismatching
+            // Volume Surface, the two hover aids.
+            {404, {1, 5, 6, 7, 12, 17, 19, 20, 24}, {}},
             // Wireframe, Shaded Image, Transparency, Perspective, Depth Cued and the two Skip
             // options; Stereo is greyed after every model reset; the wireframe style is checked.
-            {405, {1, 5, 7, 10, 12, 20, 21}, {1, 20}},
+            {405, {1, 5, 7, 10, 12, 19, 20, 21}, {1, 20}},
             // Every item but Reverse Weight (no selected curve is divided).
             {502, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 21, 22}, {8, 14}},
             // Carve Mesh and Identify Existing Nodes.
             {503, {25, 31}, {31}},
         };
-        for (int16_t number : kUnbuiltBarMenus)
-            table.push_back({number, {}, {}});
+        addResultAndHelpMenus(table);
         expectMenus(table, "opened model");
         // Get Preset View opens with its seventeen directions.
         std::vector<SeenItem> presets = openMenu(138);
@@ -216,15 +229,14 @@ TEST_F(ProgramMenusTest, DrawingModeShowsItsToolMenuAndUndoFollowsTheLine)
         // selected undivided (Reverse Weight greyed).
         std::vector<MenuExpectation> table = {
             {511, {1}, {1}},
-            {401, {1, 2, 7, 8, 21, 22}, {}},
+            {401, {1, 2, 7, 8, 15, 16, 18, 19, 21, 22}, {}},
             {402, {1, 24, 25, 26, 27}, {24, 25, 26, 27}},
-            {404, {1, 5, 6, 7, 19, 20}, {}},
-            {405, {1, 5, 7, 10, 12, 20, 21}, {1, 20}},
+            {404, {1, 5, 6, 7, 12, 17, 19, 20, 24}, {}},
+            {405, {1, 5, 7, 10, 12, 19, 20, 21}, {1, 20}},
             {502, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 21, 22}, {8, 14}},
             {503, {25, 31}, {31}},
         };
-        for (int16_t number : kUnbuiltBarMenus)
-            table.push_back({number, {}, {}});
+        addResultAndHelpMenus(table);
         expectMenus(table, "line mode");
         std::vector<SeenItem> edit = openMenu(402);
         ASSERT_GE(edit.size(), 2u);
@@ -304,7 +316,7 @@ TEST_F(ProgramMenusTest, WireframeAndShadedImageDrawDifferentPictures)
         shadedStyle = gGraphicStyle;
         shaded = drawnViewPixels();
         savePicture("menus_shaded");
-        expectMenus({{405, {1, 5, 7, 10, 12, 20, 21}, {5, 20}}}, "after Shaded Image");
+        expectMenus({{405, {1, 5, 7, 10, 12, 19, 20, 21}, {5, 20}}}, "after Shaded Image");
     });
     runProgram(dataModel("good_with_curves.vnx").c_str());
     EXPECT_EQ(wireStyle, 0);
@@ -412,4 +424,59 @@ TEST_F(ProgramMenusTest, ViewTogglesPresetViewsAndCarveMesh)
     EXPECT_DOUBLE_EQ(angles[1], 0.0);
     EXPECT_EQ(identifyOn, 0);
     EXPECT_TRUE(carvingOpen);
+}
+
+TEST_F(ProgramMenusTest, SelectMenuTicksTheSurfaceOptionOfTheMode)
+{
+    std::set<int> first, chosen, refreshed;
+    step([] { platPostMessage(gFrameWindow, kMsgCommand, (uintptr_t)kEditModeSelectSurfaceMesh, 0); });
+    step([&] {
+        first = positionsWhere(openMenu(522), true);
+        EXPECT_TRUE(chooseMenuItem(522, 3)); // "Intra Surface Only"
+    });
+    step([&] {
+        chosen = positionsWhere(openMenu(522), true);
+        // Marks lost on the way come back when the menu opens: the option decides them.
+        MenuHandle menu = platHeadlessFindMenu(gFrameWindow, 522);
+        for (int position = 1; position <= 3; position++)
+            platCheckMenuItem(menu, (uint32_t)(position - 1), kMfByPosition | kMfUnchecked);
+        refreshed = positionsWhere(openMenu(522), true);
+    });
+    runProgram(dataModel("good_with_curves.vnx").c_str());
+    EXPECT_EQ(first, std::set<int>{1});
+    EXPECT_EQ(chosen, std::set<int>{3});
+    EXPECT_EQ(refreshed, std::set<int>{3});
+}
+
+TEST_F(ProgramMenusTest, ModeMenusTickTheKindTheirModesUse)
+{
+    struct Case {
+        int16_t menu;
+        std::function<void()> choose; // what the mode's kind or option is now
+        std::set<int> checked;
+    };
+    const std::vector<Case> cases = {
+        {519, [] { gCurveReshapeChoice = 3; }, {3}},                        // Resize Curve
+        {521, [] { gPrimitiveReshapeChoice = 2; }, {2}},                    // Move Primitive
+        {518, [] { gSphereKind = 89; }, {2}},                               // Sphere by 2 Points
+        {517, [] { gSurfaceKindType = kSurfaceKindNurbs; gShowControlNet = 1; }, {4, 8}},
+        {517, [] { gSurfaceKindType = kSurfaceKindFlatPlane; gShowControlNet = 0; gShowControlCurves = 1; }, {1, 7}},
+    };
+    std::vector<std::set<int>> seen;
+    step([&] {
+        for (const Case& c : cases) {
+            c.choose();
+            MenuHandle menu = platHeadlessFindMenu(gFrameWindow, c.menu);
+            refreshMenusOnPopup(menu); // the menu opens
+            std::set<int> checked;
+            for (int position = 1; position <= platGetMenuItemCount(menu); position++)
+                if (menuItem(c.menu, position).checked)
+                    checked.insert(position);
+            seen.push_back(checked);
+        }
+    });
+    runProgram(dataModel("good_with_curves.vnx").c_str());
+    ASSERT_EQ(seen.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); i++)
+        EXPECT_EQ(seen[i], cases[i].checked) << "case " << i << ", menu " << cases[i].menu;
 }

@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "app/coordinate_panels.h"
 #include "shell/tool_palettes.h"
+#include "program_models.h"
 #include "support/program_fixture.h"
 #include "view/drawing_primitives.h"
 #include "view/projection.h"
@@ -59,66 +60,6 @@ void curveDisplayMiddle(const CurveRecord* curve, int32_t out[2])
     clientPointOf(gDisplayPointBuffer[gDisplayPointCount / 2], out);
 }
 
-// A surface mesh of nx x ny square quadrilaterals of side h from (x0, y0), its nodes,
-// elements (also in the element table) and edges made through the model tables, appended
-// to the surface mesh table as a generation leaves it.
-SurfaceMeshRecord* addQuadMesh(double x0, double y0, double h, int nx, int ny)
-{
-    std::vector<NodeRecord*> nodes;
-    for (int j = 0; j <= ny; j++)
-        for (int i = 0; i <= nx; i++) {
-            double p[3] = {x0 + i * h, y0 + j * h, 0.0};
-            nodes.push_back(appendNodeAt(p));
-        }
-    int edgeCount = nx * (ny + 1) + ny * (nx + 1);
-    SurfaceMeshRecord* mesh = newSurfaceMeshRecord(0, nx * ny, (int)nodes.size(), edgeCount, 0);
-    for (size_t k = 0; k < nodes.size(); k++)
-        mesh->nodes[k] = nodes[k];
-    auto node = [&](int i, int j) { return nodes[(size_t)(j * (nx + 1) + i)]; };
-    int e = 0;
-    for (int j = 0; j < ny; j++)
-        for (int i = 0; i < nx; i++) {
-            ElementRecord* quad = newElementRecord(4, kElementKindSurface);
-            quad->nodes[0] = node(i, j);
-            quad->nodes[1] = node(i + 1, j);
-            quad->nodes[2] = node(i + 1, j + 1);
-            quad->nodes[3] = node(i, j + 1);
-            mesh->elements[e++] = quad;
-            gElementTable = (ElementRecord**)reallocArray(gElementTable, gElementCount + 1, sizeof(ElementRecord*));
-            gElementTable[gElementCount++] = quad;
-        }
-    int edge = 0;
-    auto addEdge = [&](NodeRecord* a, NodeRecord* b) {
-        mesh->edges[edge] = (MeshEdge*)allocZeroedArray(1, sizeof(MeshEdge));
-        mesh->edges[edge]->node1 = a;
-        mesh->edges[edge]->node2 = b;
-        edge++;
-    };
-    for (int j = 0; j <= ny; j++)
-        for (int i = 0; i < nx; i++)
-            addEdge(node(i, j), node(i + 1, j));
-    for (int i = 0; i <= nx; i++)
-        for (int j = 0; j < ny; j++)
-            addEdge(node(i, j), node(i, j + 1));
-    resetSurfaceMeshFlags(mesh, 1);
-    growSurfaceMeshTable(gSurfaceMeshCount);
-    gSurfaceMeshTable[gSurfaceMeshCount++] = mesh;
-    return mesh;
-}
-
-// A volume mesh bounded by the surface mesh, appended to its table.
-VolumeMeshRecord* addVolumeOver(SurfaceMeshRecord* surface)
-{
-    VolumeMeshRecord* volume = newVolumeMeshRecord();
-    resetVolumeMeshFlags(volume);
-    volume->surfaces = (SurfaceMeshRecord**)allocZeroedArray(1, sizeof(SurfaceMeshRecord*));
-    volume->surfaces[0] = surface;
-    volume->surfaceCount = 1;
-    growVolumeMeshTable(gVolumeMeshCount);
-    gVolumeMeshTable[gVolumeMeshCount++] = volume;
-    return volume;
-}
-
 // The smallest x and y and the largest x of the model's key points.
 void keyPointBounds(double* minX, double* minY, double* maxX)
 {
@@ -133,22 +74,6 @@ void keyPointBounds(double* minX, double* minY, double* maxX)
 
 class ProgramSelectionTest : public ProgramTest {
 protected:
-    // Palette button `button` as a click on it sends it.
-    static void pressPaletteButton(int16_t button)
-    {
-        platPostMessage(gFrameWindow, kMsgCommand, (uintptr_t)button, 0);
-    }
-
-    // A press at the first client point of the main view, moves through the others and the
-    // release: a rubber-band box when it moves far enough.
-    static void dragInView(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
-    {
-        PlatPoint points[3] = {{x0, y0}, {(x0 + x1) / 2, (y0 + y1) / 2}, {x1, y1}};
-        for (PlatPoint& p : points)
-            platClientToScreen(gMainViewWindow, &p);
-        platHeadlessDrag(points, 3, kButtonLeft);
-    }
-
     // Clicks into the palette's number field 61 + index, types over its text and presses
     // Return, as a user does.
     static void typeNumberIntoField(int index, const char* text)
@@ -164,17 +89,6 @@ protected:
         platHeadlessKeyStroke(kVkReturn);
     }
 
-    // The texts of the message boxes shown so far.
-    static std::vector<std::string> notices()
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < platHeadlessModalCount(); i++) {
-            PlatModalRecord record;
-            if (platHeadlessGetModalRecord(i, &record) && record.kind == kModalMessageBox)
-                texts.push_back(record.text);
-        }
-        return texts;
-    }
 
     // Adds a 4 x 2 quadrilateral mesh beside the model's curves and fits the view to both.
     void addMeshBesideTheCurves()

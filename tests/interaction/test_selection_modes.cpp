@@ -81,18 +81,6 @@ void dragBox(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
     pressInView({{x0, y0}, {(x0 + x1) / 2, (y0 + y1) / 2}, {x1, y1}});
 }
 
-// The texts of the notices shown since the start of the test.
-std::vector<std::string> notices()
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < platHeadlessModalCount(); i++) {
-        PlatModalRecord record;
-        if (platHeadlessGetModalRecord(i, &record) && record.kind == kModalMessageBox)
-            texts.push_back(record.text);
-    }
-    return texts;
-}
-
 // A finished surface mesh of the elements with its node and edge lists (each edge once).
 SurfaceMeshRecord* addMeshWithEdges(std::initializer_list<ElementRecord*> elements)
 {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/documents.h"
+#include "app/project_info.h"
 #include "app/startup.h"
 #include "attributes/project_setup_dialog.h"
 #include "core/defaults.h"
@@ -263,8 +264,12 @@ TEST_F(DocumentTest, FileCommandsEndTheRunningCommandWithTheirCode)
         cancel.cancel = 1; // the file dialogs of Open, Save and Save As are cancelled
         platHeadlessAddCommonDialogAnswer(kCommonDialogOpenFile, &cancel, 0);
         platHeadlessAddCommonDialogAnswer(kCommonDialogSaveFile, &cancel, 0);
+        platHeadlessAddCommonDialogAnswer(kCommonDialogPageSetup, &cancel, 0); // Page Setup and Print too
+        platHeadlessAddCommonDialogAnswer(kCommonDialogPrint, &cancel, 0);
         // New and Project Setup show the Project Setup dialog: it is cancelled too.
         platHeadlessAddModalAnswer(kModalDialog, kProjectSetupViscoDialog, nullptr, -1, 0);
+        // Get Info shows the Project Information dialog: closed with O.K.
+        platHeadlessAddModalAnswer(kModalDialog, kProjectInfoDialog, nullptr, 1, 0);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.position);
             gCleanUpCodes.clear();

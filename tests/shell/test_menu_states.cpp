@@ -38,8 +38,6 @@ intptr_t plainFrameProc(WindowHandle window, uint32_t message, uintptr_t wParam,
     return platDefWindowProc(window, message, wParam, lParam);
 }
 
-void doNothing(int16_t, int16_t, uint8_t) {}
-
 // The scripted keys taken as the program would take them.
 void deliverScriptedInput()
 {
@@ -107,12 +105,13 @@ TEST_F(MenuStatesTest, DispatchRowsRecordWhichCommandsAreBuilt)
         {401, 1, true},   {401, 5, false},  {401, 3, true},   // Open Recent: submenu 209 built
         {402, 1, true},   {402, 4, false},  {402, 8, false},  // Duplicate and: submenu 137 not built
         {402, 24, true},  {404, 1, true},   {404, 5, true},   // Get Preset View: submenu 138 built
-        {404, 3, false},  {404, 6, true},   {404, 12, false}, {136, 2, false}, {136, 5, true},
+        {404, 3, false},  {404, 6, true},   {404, 12, true}, {136, 2, false}, {136, 5, true},
         {405, 1, true},   {405, 2, false},
         {405, 15, false}, {405, 23, false}, {502, 7, true},   {502, 22, true},
         {503, 25, true},  {503, 1, false},  {503, 3, false},  {503, 31, true},
         {511, 1, true},   {511, 2, false},  {512, 9, true},   {516, 4, true},
-        {138, 10, false}, {138, 11, true},  {800, 14, false}, {920, 1, false},
+        {138, 10, false}, {138, 11, true},  {800, 14, false}, {920, 1, true},
+        {920, 2, false},
         {9999, 1, false},
     };
     for (const Case& c : cases)
@@ -121,6 +120,8 @@ TEST_F(MenuStatesTest, DispatchRowsRecordWhichCommandsAreBuilt)
 
 TEST_F(MenuStatesTest, ModelMenusFollowTheDocumentAndUnbuiltItemsStayGrey)
 {
+    // Help's handler taken out for the test: its items are then unbuilt and grey.
+    MenuCommandHandler help = setMenuCommandHandler(920, nullptr);
     // No document: the model menus are disabled, Help keeps its (unbuilt, grey) items.
     EXPECT_FALSE(enabled(404, 1));
     EXPECT_FALSE(enabled(402, 24));
@@ -133,7 +134,7 @@ TEST_F(MenuStatesTest, ModelMenusFollowTheDocumentAndUnbuiltItemsStayGrey)
     EXPECT_FALSE(enabled(405, 11)); // Stereo is off and greyed for every new model
     EXPECT_FALSE(enabled(920, 1));
     // A handler installed later turns its items on with no change to the state code.
-    setMenuCommandHandler(920, doNothing);
+    setMenuCommandHandler(920, help);
     refreshMenusOnPopup(gHelpMenu);
     EXPECT_FALSE(enabled(920, 1)); // Help was left as the rules had it ...
     enableModelMenus(1);

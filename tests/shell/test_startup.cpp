@@ -85,8 +85,9 @@ TEST_F(StartupTest, StartsRunsAndEndsWhenTheFrameIsClosed)
     EXPECT_TRUE(platFileExists(homeFile("LogFile.txt").c_str()));
     EXPECT_TRUE(platFileExists(homeFile("Convergence.txt").c_str()));
 
-    // The frame of the general module covers the whole screen from (0, 0).
-    EXPECT_EQ(state_.caption, "Tessaron :  ");
+    // The frame of the general module covers the whole screen from (0, 0); its caption is
+    // the one the title window gave it, with the program's version.
+    EXPECT_EQ(state_.caption, "Tessaron/Structure 5.14 :  ");
     EXPECT_EQ(state_.frameRect.left, 0);
     EXPECT_EQ(state_.frameRect.top, 0);
     EXPECT_EQ(state_.frameRect.right, 1280);
@@ -267,7 +268,7 @@ TEST_F(StartupTest, APathWithAnotherExtensionStartsTheProgramEmpty)
     EXPECT_EQ(runProgram("/home/user/models/bridge.txt"), 0);
     EXPECT_TRUE(state_.seen);
     EXPECT_EQ(gMainViewWindow, kNoWindow);
-    EXPECT_EQ(state_.caption, "Tessaron :  ");
+    EXPECT_EQ(state_.caption, "Tessaron/Structure 5.14 :  ");
 }
 
 // The rule by which the command line names a model file.

@@ -41,16 +41,6 @@ protected:
         gPanOffsetSlot[0] = panX;
         gPanOffsetSlot[1] = panY;
     }
-    static std::vector<std::string> notices()
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < platHeadlessModalCount(); i++) {
-            PlatModalRecord record;
-            if (platHeadlessGetModalRecord(i, &record) && record.kind == kModalMessageBox)
-                texts.push_back(record.text);
-        }
-        return texts;
-    }
 };
 
 TEST_F(ViewTransitionTest, AMissingViewIsToldAndNothingMoves)

@@ -27,3 +27,14 @@ void HeadlessTest::registerTestClass(const char* name, PlatWindowProc procedure,
     PlatWindowClass windowClass = {name, procedure, classStyle, background, 0, 0, 0, 16};
     ASSERT_GT(platRegisterClass(&windowClass), 0);
 }
+
+std::vector<std::string> HeadlessTest::notices()
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < platHeadlessModalCount(); i++) {
+        PlatModalRecord record;
+        if (platHeadlessGetModalRecord(i, &record) && record.kind == kModalMessageBox)
+            texts.push_back(record.text);
+    }
+    return texts;
+}

@@ -23,6 +23,9 @@ protected:
     static void registerTestClass(const char* name, PlatWindowProc procedure,
                                   uint32_t classStyle = 0, int background = kBrushWhite);
 
+    // The texts of the message boxes shown so far, in order.
+    static std::vector<std::string> notices();
+
     std::vector<std::string> failures_;   // failure descriptions reported by the driver
     bool allowFailures_ = false;          // failures are expected by the test
 

@@ -116,6 +116,26 @@ protected:
         return item;
     }
 
+    // Presses a palette button as a click on it does (its command reaches the frame).
+    static void pressPaletteButton(int16_t button)
+    {
+        platPostMessage(gFrameWindow, kMsgCommand, (uintptr_t)button, 0);
+    }
+
+    // A left-button press at the first client point of the main view, moves through
+    // `points` - 2 evenly spaced points between and the release at the second.
+    static void dragInView(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int points = 3)
+    {
+        std::vector<PlatPoint> path;
+        int n = points < 2 ? 1 : points - 1;
+        for (int k = 0; k <= n; k++) {
+            PlatPoint p = {(x0 * (n - k) + x1 * k) / n, (y0 * (n - k) + y1 * k) / n};
+            platClientToScreen(gMainViewWindow, &p);
+            path.push_back(p);
+        }
+        platHeadlessDrag(path.data(), (int)path.size(), kButtonLeft);
+    }
+
     // Clicks at a client point of the main view with the button (kButtonLeft, ...).
     static void clickInView(int32_t x, int32_t y, int button = kButtonLeft)
     {
