@@ -308,10 +308,11 @@ void saveViewSnapshotBmp()
         return;
     char name[300];
     formatSnapshotName(name, sizeof name);
-    FileSpec spec;
-    initFileSpec(&spec);
-    if (!createFileInCurrentFolder(name, &spec))
+    FileSpec spec; // made by the file creation
+    if (!createFileInCurrentFolder(name, &spec)) {
+        releaseFileSpec(&spec);
         return; // its notice was shown; no number is used up
+    }
     bool written = writeViewBmp(spec.path);
     releaseFileSpec(&spec);
     if (written)

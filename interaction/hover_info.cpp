@@ -477,7 +477,8 @@ static void projectFootOnPlane(const double model[3], int axis, int32_t out[2])
 static void xorGridPointMarker(const int32_t pixel[2])
 {
     WindowHandle view = mainViewWindow();
-    if (view == kNoWindow || pixel[0] < -900)
+    // No marker, or a point projected far off the window (beyond the 16-bit screen range).
+    if (view == kNoWindow || pixel[0] < -900 || pixel[0] > 32767 || pixel[1] < -32768 || pixel[1] > 32767)
         return;
     PlatRect area = getWindowDrawArea(view);
     SavedPort saved = openTipPort(view, area);

@@ -400,7 +400,6 @@ TEST_F(ProgramKeysTest, FunctionKeysRunTheirCommands)
         EXPECT_EQ(gGridSubdivisionOn, 1);
         for (const char* name : {"good_with_curves1.BMP", "good_with_curves2.BMP"}) {
             FileSpec spec;
-            initFileSpec(&spec);
             fileSpecInCurrentFolder(name, &spec);
             PlatImage image = {};
             ASSERT_TRUE(platReadBmpFile(spec.path, &image)) << spec.path;

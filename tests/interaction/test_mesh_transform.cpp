@@ -92,8 +92,10 @@ class MeshTransformTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fixture::setUpEmptyModel();
+        // The workspace brings the model tables with it (a second set would be lost).
+        setRecordSizes();
         allocModelWorkspace();
+        gSubdivisionCount = 4;
         gModelDimension = 3;
         gGeometricKind = kGeometricKindPlane;
     }

@@ -61,15 +61,14 @@ TEST(ObjectKinds, CurveTypesWithDegreesAndLinkedCurves)
     };
     for (const CurveCase& c : cases) {
         SCOPED_TRACE(c.text);
-        CurveRecord* curve = newCurveRecord();
-        curve->type = c.type;
-        curve->degree = (uint8_t)c.degree;
+        CurveRecord curve = {};
+        curve.type = c.type;
+        curve.degree = (uint8_t)c.degree;
         CurveRecord second = {};
-        curve->next = c.linked ? &second : nullptr;
+        curve.next = c.linked ? &second : nullptr;
         char text[kKindTextSize] = "";
-        describeCurveType(curve, text);
+        describeCurveType(&curve, text);
         EXPECT_STREQ(text, c.text);
-        curve->next = nullptr;
     }
 }
 
@@ -80,10 +79,10 @@ TEST(ObjectKinds, PrimitiveTypesDegreesMeshMethodsAndShapes)
         {81, "Type = NURBS Surface"}, {85, "Type = B-Spline Surface"}, {90, "Type = Flat Plane"},
         {88, ""}, {89, ""}, {80, ""}, {91, ""}};
     for (const auto& c : primitives) {
-        CurveRecord* primitive = newCurveRecord();
-        primitive->type = c.first;
+        CurveRecord primitive = {};
+        primitive.type = c.first;
         char text[kKindTextSize] = "";
-        describePrimitiveType(primitive, text);
+        describePrimitiveType(&primitive, text);
         EXPECT_STREQ(text, c.second) << c.first;
     }
     const std::pair<int16_t, const char*> degrees[] = {
@@ -337,6 +336,8 @@ TEST_F(ObjectInfoTest, MovesAreRefusedInsideCurvesAtMergedCurvesAndBeyondThirtyC
 
     // Without the merged curve: a node inside a polyline's node list, and a star of curves.
     gCurveCount = 2;
+    freeCurveRecord(gCurveTable[2]); // the whole chain goes with its first segment
+    gCurveTable[2] = nullptr;
     NodeRecord* p = fixture::addNode(0, 70);
     NodeRecord* q = fixture::addNode(5, 70);
     fixture::appendCurve(newPolylineCurveThroughNodes(p, q, fixture::addNode(10, 70)));

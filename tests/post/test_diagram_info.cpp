@@ -170,7 +170,9 @@ protected:
         initFileSpec(&spec);
         std::snprintf(spec.path, spec.pathCapacity, "%s", path_.c_str());
         FileStream stream = kNoFileStream;
-        if (!openFileByPathRecord(&spec, &stream))
+        bool opened = openFileByPathRecord(&spec, &stream);
+        releaseFileSpec(&spec);
+        if (!opened)
             return false;
         gNativeByteOrder = swapped ? 0 : 1;
         gRealsStoredAsDouble = 1;
