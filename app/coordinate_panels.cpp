@@ -11,6 +11,9 @@
 #include "app/coordinate_panels.h"
 
 #include "core/defaults.h"
+#include "core/services.h"
+#include "geometry/drawing_modes.h"
+#include "interaction/coordinate_input_box.h"
 #include "interaction/edit_mode.h"
 #include "platform/controls.h"
 #include "platform/edit_control.h"
@@ -21,6 +24,9 @@
 #include "shell/drawing_port.h"
 #include "shell/shell.h"
 #include "shell/windows.h"
+
+const int32_t kInputBoxRelativeLabel = 861; // delta X, delta Y, delta Z strip
+const int32_t kInputBoxAbsoluteLabel = 851; // X, Y, Z strip
 
 static WindowHandle gCoordinatePanelHost = kNoWindow; // the palette the controls were made on
 
@@ -153,11 +159,13 @@ void refreshCoordinatePanel()
 void refreshInputPanels()
 {
     refreshCoordinatePanel();
+    refreshCoordinateInputBox();
 }
 
 void refreshInputPanelValues()
 {
     refreshCoordinateValues();
+    fillCoordinateInputFields();
 }
 
 void showCoordinatesInPanel(const double* values)
@@ -308,4 +316,71 @@ void resetToolButtonPictures()
 {
     greyToolButtonPictures();
     resetInputPanels();
+}
+
+// ---- The coordinate Input box ----------------------------------------------------------
+
+// The two label strips of the box, taken from the panel's pictures once they are loaded.
+static void takeInputBoxPictures()
+{
+    if (gRelativeLabelPicture == 0)
+        gRelativeLabelPicture = inputPanelPicture(kInputBoxRelativeLabel);
+    if (gAbsoluteLabelPicture == 0)
+        gAbsoluteLabelPicture = inputPanelPicture(kInputBoxAbsoluteLabel);
+}
+
+static void rightClickInView()
+{
+    takeInputBoxPictures();
+    handleRightClickByMode();
+}
+
+static void acceptTypedPoint()
+{
+    acceptTypedDrawingPoint();
+}
+
+static WindowHandle coordinateInputBoxWindow()
+{
+    return gCoordinateInputBox;
+}
+
+static double* coordinateInputBoxTarget()
+{
+    return gCoordinateInputBox != kNoWindow ? gCoordinateInputTarget : nullptr;
+}
+
+// The end routines of the modes in which the box opens close it before their own work.
+static EditModeRoutine sBoxModeEnds[kEditModeRoutineSlotCount] = {};
+
+template <int Slot>
+static void endModeClosingInputBox()
+{
+    closeCoordinateInputBox();
+    if (sBoxModeEnds[Slot])
+        sBoxModeEnds[Slot]();
+}
+
+template <int Slot>
+static void wrapModeEnd()
+{
+    EditModeRoutine installed = installedEditModeRoutine(Slot);
+    if (installed == endModeClosingInputBox<Slot>)
+        return;
+    sBoxModeEnds[Slot] = installed;
+    installEditModeRoutine(Slot, endModeClosingInputBox<Slot>);
+}
+
+void installCoordinateInputBox()
+{
+    gRightClickInViewSlot = rightClickInView;
+    gAcceptTypedDrawingPointSlot = acceptTypedPoint;
+    gCoordinateInputBoxSlot = coordinateInputBoxWindow;
+    gCoordinateInputTargetSlot = coordinateInputBoxTarget;
+    wrapModeEnd<kEndCurveDrawMode>();
+    wrapModeEnd<kEndPrimitiveDrawMode>();
+    wrapModeEnd<kEndCurveReshapeMode>();
+    wrapModeEnd<kEndSurfaceReshapeMode>();
+    wrapModeEnd<kEndClipBoxMode>();
+    wrapModeEnd<kEndClipBoxFaceMode>();
 }

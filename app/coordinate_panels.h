@@ -47,3 +47,8 @@ bool enterCoordinateFields();
 // Start-up state of the palette: every button greyed (New and Open of the pre/post palette
 // usable at once) and the coordinate panel without fields, with its default pictures.
 void resetToolButtonPictures();
+
+// The coordinate Input box's services: the right click in the view, the typed point, the
+// box and its values for the keyboard hook, and the mode ends that close it. Called last by
+// installServices (it wraps the end routines installed before it).
+void installCoordinateInputBox();

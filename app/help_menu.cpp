@@ -24,6 +24,7 @@
 #include "shell/menus.h"
 #include "shell/shell.h"
 #include "shell/windows.h"
+#include "view/update_history.h"
 #include "view/view_redraw.h"
 
 char gStartFolder[1024] = "";   // the companion programs' folder; empty: the layer's start folder
@@ -198,8 +199,9 @@ void helpMenuCommand(int16_t position)
     switch (position) {
     case 1: launchOnlineManual(); break;
     case 4: showAboutOfEdition(); break;
+    case 5: showUpdateHistory(); break;
     case 6: runRecentFileDialog(); break;
-    default: break; // 2 (the outside solver's options) and 5 (update history) are not in the program
+    default: break; // 2 (the outside solver's options) is not in the program
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/help_menu.h"
 #include "app/menu_states.h"
 #include "geometry/drawing_modes.h"
+#include "greenhouse/greenhouse_display.h"
 #include "app/curve_division_menu.h"
 #include "interaction/edit_mode.h"
 #include "mesh/mesh_menu.h"
@@ -16,6 +17,7 @@
 #include "shell/menus.h"
 #include "shell/shell.h"
 #include "shell/windows.h"
+#include "view/hide_objects.h"
 #include "view/view_menu.h"
 
 // ==== Handlers by menu ====================================================================
@@ -191,11 +193,11 @@ static bool isGetCustomViewItemBuilt(int16_t position)
     return position >= 3 && position <= 9;
 }
 
-// Help (920): Screen Demo (the outside solver's options) and Update History belong to
-// subsystems that are not in the program.
+// Help (920): Screen Demo (the outside solver's options) belongs to a subsystem that is
+// not in the program.
 static bool isHelpMenuItemBuilt(int16_t position)
 {
-    return position == 1 || position == 4 || position == 6;
+    return position == 1 || (position >= 4 && position <= 6);
 }
 
 // One row of the dispatch table: a menu number, the handler of its menu and the test of the
@@ -218,12 +220,12 @@ static MenuDispatchRow gDispatchRows[] = {
     // Edit and its submenus
     {kMenuEdit, runEditMenu, isEditMenuItemBuilt}, {137, nullptr}, {152, nullptr}, {208, nullptr},
     // View and its submenus
-    {kMenuView, runViewMenu, isViewMenuItemBuilt}, {907, nullptr}, {917, nullptr}, {133, nullptr}, {134, nullptr},
+    {kMenuView, runViewMenu, isViewMenuItemBuilt}, {907, nullptr}, {917, nullptr}, {133, nullptr}, {134, handleHideObjectsMenu, isHideObjectsItemBuilt},
     {kMenuSetCustomView, runSetCustomViewMenu}, {1135, runSetCustomViewMenu}, {2135, runSetCustomViewMenu},
     {kMenuGetCustomView, runGetCustomViewMenu, isGetCustomViewItemBuilt}, {1136, runGetCustomViewMenu, isGetCustomViewItemBuilt},
     {2136, runGetCustomViewMenu, isGetCustomViewItemBuilt}, {138, runPresetViewMenu, isPresetViewItemBuilt},
     {1138, runPresetViewMenu, isPresetViewItemBuilt}, {2138, runPresetViewMenu, isPresetViewItemBuilt}, {192, nullptr},
-    {193, nullptr}, {941, nullptr}, {942, nullptr}, {1139, nullptr}, {2139, nullptr},
+    {193, nullptr}, {941, handleGreenhouseHideMenu}, {942, handleGreenhouseHideMenu}, {1139, nullptr}, {2139, nullptr},
     {1144, nullptr}, {2144, nullptr},
     // Graphic and its submenus
     {kMenuGraphic, runGraphicMenu, isGraphicMenuItemBuilt}, {929, nullptr}, {930, nullptr}, {179, nullptr}, {1141, nullptr},

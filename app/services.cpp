@@ -38,6 +38,8 @@
 #include "interaction/object_info.h"
 #include "interaction/selection_state.h"
 #include "interaction/hover_info.h"
+#include "interaction/primitive_selection.h"
+#include "interaction/surface_selection_aid.h"
 #include "mesh/mesh_carving.h"
 #include "mesh/mesh_command_state.h"
 #include "mesh/mesh_transform_modes.h"
@@ -54,16 +56,19 @@
 #include "post/member_diagrams.h"
 #include "post/result_views.h"
 #include "shell/drawing_port.h"
+#include "shell/menus.h"
 #include "shell/shell.h"
 #include "shell/windows.h"
 #include "solver/memory_log.h"
 #include "solver/result_invalidation.h"
+#include "view/clip_box.h"
 #include "view/drawing_primitives.h"
 #include "view/gl_picture.h"
 #include "view/projection.h"
 #include "view/view_menu.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
+#include "view/units.h"
 
 void installServices()
 {
@@ -251,6 +256,14 @@ void installServices()
     installEditModeRoutine(kDragResizeHandle, dragResizeHandle);
     installEditModeRoutine(kEndResizeMeshMode, endResizeMeshMode);
 
+    // ---- Clip box and box rotation tools ----
+    installEditModeRoutine(kEnterClipBoxMode, enterClipBoxMode);
+    installEditModeRoutine(kDragClipBox, [] { clickClipBoxMode(); });
+    installEditModeRoutine(kEndClipBoxMode, endClipBoxMode);
+    installEditModeRoutine(kBeginClipBoxFaceMode, enterFacePointMode);
+    installEditModeRoutine(kTrackClipBoxFace, clickFacePointMode);
+    installEditModeRoutine(kEndClipBoxFaceMode, endFacePointMode);
+
     // ---- Project information, the Help menu and the recent file dialog ----
     installProjectInfo();
     installHelpMenu();
@@ -266,6 +279,9 @@ void installServices()
     installPrintCommands();
     installViewGestureCommands();
     installDocumentCommands();
+
+    // ---- Units and unit labels ----
+    gInitUnitSettingsSlot = initUnitSettings;
 
     // ---- Hover information, bitmaps and offscreen buffers ----
     gInitHoverInfoSlot = [] {
@@ -299,6 +315,11 @@ void installServices()
             gStepDiagramInfoCurveSlot(up);
     });
 
+    // ---- Surface primitive selection ----
+    // Before the object information panels, which wrap the selection steps.
+    installPrimitiveSelection();
+    installSurfaceSelectionAid();
+
     // ---- Object List View ----
     installObjectListView();
     gSaveObjectListFileSlot = saveObjectListFile;
@@ -313,4 +334,14 @@ void installServices()
     gPointOnDrawingPlaneAtCursorSlot = pointOnDrawingPlaneAtCursor;
     gThreeDCursorPointSlot = threeDCursorPoint;
     gShowListedObjectInfoSlot = showListedObjectInfoPanel;
+
+    // ---- Coordinate Input box ----
+    // After the mode ends it wraps.
+    installCoordinateInputBox();
+
+    // ---- Update history list ----
+    gDisplayVersionNumberSlot = displayVersionNumber;
+
+    // ---- Wireframe drawing ----
+    setMenuCommandHandler(kMenuCurveDisplayOption, handleCurveDisplayMenu);
 }

@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "app/tool_tips.h"
 #include "greenhouse/virtual_trackball_option.h"
+#include "interaction/edit_mode.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
@@ -26,6 +27,7 @@
 #include "shell/drawing_port.h"
 #include "shell/shell.h"
 #include "shell/windows.h"
+#include "view/clip_box.h"
 #include "view/trackball.h"
 #include "view/zoom_dial.h"
 #include "view/view_redraw.h"
@@ -208,11 +210,38 @@ int createViewToolWindows()
 
 // Paints the placeholder picture of the window: the trackball and the zoom read-out are
 // drawn by the view once a model view exists.
-// A press on the trackball strip: a held right button drops the axis triad into the main
-// view, any other press turns the view while the button is held.
-static void pressTrackballStrip(bool rightButton)
+// Switches box tool `tool` (1 edge rotation, 2 face point) of the clip-box mode on, or off
+// when it is the one running: off returns to the mode current before the first box tool;
+// switching from one tool to the other keeps that mode.
+static void toggleBoxTool(int16_t tool)
 {
-    if (rightButton)
+    if (gBoxToolState == tool && gEditMode == kEditModeClipBox) {
+        gBoxToolState = 0;
+        setEditMode(gSavedEditMode);
+        return;
+    }
+    if (gBoxToolState == 0 || gEditMode != kEditModeClipBox)
+        gSavedEditMode = gEditMode;
+    endEditMode();
+    gBoxToolState = tool;
+    gClipBoxVariant = tool == 1 ? 1 : 2; // the machine picks the tool's routines by it
+    setEditMode(kEditModeClipBox);
+}
+
+// A press on the trackball strip (its tool button): Alt toggles the edge rotation tool,
+// Ctrl the face point tool; otherwise a held right button drops the axis triad into the
+// main view and any other press turns the view while the button is held.
+static void pressTrackballButton(bool rightButton)
+{
+    if (isKeyDown(kKeyAlt)) {
+        toggleBoxTool(1);
+        return;
+    }
+    if (isKeyDown(kKeyCtrl)) {
+        toggleBoxTool(2);
+        return;
+    }
+    if (rightButton || isKeyDown(kKeyRightButton))
         placeAxisTriadByDrag();
     else
         dragTrackballStrip(1);
@@ -291,7 +320,7 @@ intptr_t toolStripWindowProc(WindowHandle window, uint32_t message, uintptr_t wP
         if (platGetDlgCtrlId(window) == kZoomDialButton)
             beginZoomWindowMode();
         else if (gMainViewWindow != kNoWindow)
-            pressTrackballStrip(message == kMsgRButtonDown);
+            pressTrackballButton(message == kMsgRButtonDown);
         return 0;
     case kMsgLButtonUp: case kMsgRButtonUp:
         relayToPaletteTooltip(window, message, wParam, lParam);
@@ -511,7 +540,7 @@ WindowHandle openFloatingViewToolPanel()
 // trackball is on.
 static bool isCornerPanelInUse()
 {
-    return !isGreenhouseEdition() || gVirtualTrackballShown;
+    return !isGreenhouseEdition() || gTrackballPanelShown;
 }
 
 void placeCornerPanelIfUsed()

@@ -5,12 +5,20 @@
 #include "core/defaults.h"
 #include "core/edit_modes.h"
 #include "core/services.h"
+#include "interaction/coordinate_input_box.h"
 #include "interaction/edit_mode.h"
 #include "mesh/mesh_menu.h"
 #include "post/input_panels.h"
 #include "shell/windows.h"
+#include "view/trackball.h"
 #include "view/view_state.h"
 
+
+// The panel's presentation under its own names (the shell keeps the storage).
+GdiHandle& gPanelTitlePicture = gInputPanelFramePicture;
+GdiHandle& gPanelLabelPicture = gInputPanelModePicture;
+int16_t& gPanelFieldCount = gInputFieldCount;
+double*& gPanelFieldValues = gInputPanelValues;
 
 // Title pictures.
 const int32_t kTitleCoordinates = 801;
@@ -76,7 +84,7 @@ static bool frameForMode(int16_t mode, ViewFrame* frame)
     bool plane = gConstructionPlaneActive != 0;
     *frame = ViewFrame{0, 0, 0, nullptr, false};
     if (isDrawingMode(mode)) {
-        if (gRelativeCoordinates)
+        if (gRelativeInput)
             *frame = {kTitleCoordinates, plane ? kLabelDeltaUVW : kLabelDeltaXYZ, dim, gInputDelta, false};
         else
             *frame = {kTitleCoordinates, plane ? kLabelUVW : kLabelXYZ, dim,
@@ -123,8 +131,8 @@ static bool frameForMode(int16_t mode, ViewFrame* frame)
         return true;
     case kEditModeMoveGridPlane:
     case kEditModeResizeGridPlane: {
-        int32_t label = plane ? (gRelativeCoordinates ? kLabelDeltaUVW : kLabelUVW)
-                              : (gRelativeCoordinates ? kLabelDeltaXYZ : kLabelXYZ);
+        int32_t label = plane ? (gRelativeInput ? kLabelDeltaUVW : kLabelUVW)
+                              : (gRelativeInput ? kLabelDeltaXYZ : kLabelXYZ);
         *frame = {kTitleGridOrigin, label, dim, gGridOrigin, false};
         return true;
     }
@@ -148,13 +156,13 @@ void setCoordinatePanelForMode(int16_t mode)
         return;
     }
     GdiHandle title = frame.title != 0 ? inputPanelPicture(frame.title) : gDefaultFramePicture;
-    if (!frame.always && frame.title != 0 && title != 0 && gInputPanelFramePicture == title)
+    if (!frame.always && frame.title != 0 && title != 0 && gPanelTitlePicture == title)
         return;
-    gInputPanelFramePicture = title;
+    gPanelTitlePicture = title;
     if (frame.label != 0)
-        gInputPanelModePicture = labelPicture(frame.label);
-    gInputFieldCount = frame.count;
-    gInputPanelValues = frame.values;
+        gPanelLabelPicture = labelPicture(frame.label);
+    gPanelFieldCount = frame.count;
+    gPanelFieldValues = frame.values;
     // A new selection frame starts with no object picked.
     if (frame.values == &gTypedObjectNumber)
         gTypedObjectNumber = 0;
@@ -172,4 +180,5 @@ int selectViewFrameForMode(int16_t mode)
 void refreshPanelValuesAndTrackball()
 {
     redrawInputPanelValues();
+    drawTrackballCircle();
 }

@@ -7,6 +7,16 @@
 
 #include <cstdint>
 
+#include "platform/types.h"
+
+// The presentation in force: the title picture (it also tells which frame is shown), the
+// label picture beside the fields, the number of fields shown (0 to 3) and the doubles
+// behind them. Other names of the shell's panel state.
+extern GdiHandle& gPanelTitlePicture;
+extern GdiHandle& gPanelLabelPicture;
+extern int16_t& gPanelFieldCount;
+extern double*& gPanelFieldValues;
+
 // Sets the panel for an edit mode code (or the interaction mode id of the pierce-line curve
 // plot) and refreshes the input panels. A mode whose title is shown already is left as it is
 // (no refresh), except the parallel planes, which are set up on every call; a mode without

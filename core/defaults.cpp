@@ -34,6 +34,8 @@ void setStartupDefaults()
     gStepLoadFactor = 1.0;
     gArrowHeadAngle = 25.0;
     recordDoubleClickTime();
+    if (gInitUnitSettingsSlot)
+        gInitUnitSettingsSlot(1); // the saved units restored and the unit records built
     runService(gRecordSystemVersionSlot);
     runService(gCreateTextFontsSlot);
     runService(gInitLayersSlot);

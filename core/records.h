@@ -298,6 +298,7 @@ struct CurveRecord {
     uint8_t attachedFlags[2];                  // flag bytes of the two attached property sets
     uint8_t editMark;                          // mark of mesh editing and the frame diagrams, 0 when made
     uint8_t frameMark;                         // frame-diagram mark
+    int8_t primitiveEdgeMark;                  // -1 on the edge curves a surface primitive made for itself
 };
 
 // ---------------------------------------------------------------------------------------
@@ -345,6 +346,7 @@ struct SurfaceMeshRecord {
     uint8_t selected;                          // the mesh is selected
     uint8_t savedSelected;                     // work copy of the selection flag
     uint8_t visible;                           // 1 after resetSurfaceMeshFlags; cleared by Hide
+    uint8_t hideEnabled;                       // 1 after resetSurfaceMeshFlags: hiding enabled (View > Hide Objects)
     uint8_t stageDisplay;                      // shown at the current stage
     uint8_t viewFlag;                          // display flag of the view-state section
     uint8_t usedByVolume;                      // listed by a volume mesh
@@ -389,6 +391,8 @@ struct VolumeMeshRecord {
     uint8_t wasSelected;                       // the selection before the last click, box or typed number
     uint8_t operationMark;                     // work mark of carving and mesh operations
     uint8_t visible;                           // 1 after resetVolumeMeshFlags; cleared by Hide
+    uint8_t hideEnabled;                       // 1 after resetVolumeMeshFlags: hiding enabled (View > Hide Objects)
+    int16_t bodyShown;                         // Hide Objects scratch: the volume was shown when the command began
     uint8_t stageDisplay;                      // shown at the current stage
     uint8_t viewFlag;                          // display flag of the view-state section
     uint8_t objectListMark;                    // mark of the object list view

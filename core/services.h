@@ -1004,6 +1004,53 @@ inline void (*gCreateTitleWindowSlot)() = nullptr;
 // model reader counts after loading. Not filled: nothing is counted.
 inline void (*gCountUndefinedCoordinatesSlot)(int* nodes, int* points, int* curves) = nullptr;
 
+// ---- Coordinate Input box ----
+// The typed coordinates of the Input box as the next picked point of the drawing mode
+// (geometry), and the right click in the model view (a right press released in place, told
+// by the right-button pan of view/) to the modes (interaction). Not filled: nothing.
+inline void (*gAcceptTypedDrawingPointSlot)() = nullptr;
+inline void (*gRightClickInViewSlot)() = nullptr;
+
+// ---- Units and unit labels ----
+// The unit settings (view/units.h): with `restore` the preferred units become the model's
+// and the unit records are built; either way their codes follow the units. Run by the
+// start-up defaults. Not filled: nothing happens.
+inline void (*gInitUnitSettingsSlot)(uint8_t restore) = nullptr;
+
+// ---- Update history list ----
+// The version number of a version code in the running product line (app). Not filled:
+// the code read as hundredths.
+inline double (*gDisplayVersionNumberSlot)(int16_t code) = nullptr;
+inline double versionNumberOfCode(int16_t code)
+{
+    return gDisplayVersionNumberSlot ? gDisplayVersionNumberSlot(code) : code / 100.0;
+}
+
 // Fills every slot above with its owner's routine; called first thing at start-up (and by
 // the test programs before their cases).
 void installServices();
+
+// ---- Assignment marks ----
+// Mark kinds of the View > Show Assignment flags drawn inside the wireframe scene.
+const int16_t kMarksLoads = 1;        // load condition marks
+const int16_t kMarksBoundaries = 2;   // structural boundary marks
+const int16_t kMarksWaterTable = 3;   // field boundary or water table marks
+const int16_t kMarksProperties = 4;   // element property marks
+const int16_t kMarksConnectivity = 5; // member joint marks
+// Draws the marks of one kind into the current picture (attributes); true when it drew
+// them. Not filled: nothing is drawn (false).
+inline bool (*gDrawAssignmentMarksSlot)(int16_t kind) = nullptr;
+inline bool drawAssignmentMarks(int16_t kind)
+{
+    return gDrawAssignmentMarksSlot ? gDrawAssignmentMarksSlot(kind) : false;
+}
+
+// ---- Surface primitive selection ----
+// Refreshes the tool window of the running mesh command after a selection change (mesh).
+// Not filled: nothing is refreshed.
+inline void (*gRefreshActiveMeshCommandSlot)() = nullptr;
+inline void refreshActiveMeshCommand()
+{
+    if (gRefreshActiveMeshCommandSlot)
+        gRefreshActiveMeshCommandSlot();
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "files/buffered_stream.h"
+#include "view/units.h" // gGravityFactor and gUnits, stored in slot 0
 
 // gLoadedStepIndex (0, or the adaptive step whose model copy is re-read) is declared with
 // the stored results in files/result_file.h.
@@ -71,8 +72,6 @@ extern int64_t gModelDataEnd;             // end of model data: where stored res
 extern int64_t gModelCreatedTime;         // creation time of the model (seconds, raw 8 bytes)
 extern int64_t gModelChangedTime;         // time of the last save (seconds, raw 8 bytes)
 extern char gModelTitle[kModelTitleBytes + 1]; // model title (zero-terminated; 255 bytes stored)
-extern double gGravityFactor;             // gravitational acceleration in the model units (first stored real)
-extern int16_t gModelUnitWords[6];        // the model's unit choice as stored: five unit codes and a spare 0
 
 // ---- Header and directory ----------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // Format state of the model file being read or written: version, directory, record short
 // counts, the header values carried from one open to the next save, and the model's dates,
-// title, stored reals and units. Set by the header and count-block readers, reset by
+// title and stored reals (the gravity factor and the units are the unit settings' own
+// globals, read and written here). Set by the header and count-block readers, reset by
 // resetModelFormatState, read by every section reader and writer.
 #include "files/model_file.h"
 
@@ -26,5 +27,3 @@ int64_t gModelDataEnd = 0;                       // end of model data (start of 
 int64_t gModelCreatedTime = 0;                   // creation time (seconds since 1970)
 int64_t gModelChangedTime = 0;                   // time of the last save
 char gModelTitle[kModelTitleBytes + 1];          // model title, zero-terminated
-double gGravityFactor = 9.81;                    // gravitational acceleration in the model units
-int16_t gModelUnitWords[6];                      // unit codes used, force, length, time, temperature, spare

@@ -282,6 +282,24 @@ static void allocCountedSets()
         gParkedPropertySetTable[i]->setNumber = (int16_t)i;
 }
 
+// The model's unit choice: six shorts (units used, force, length, time, temperature and a
+// spare) from version 121 on, the built-in units before; the unit records then follow it.
+static void readModelUnits()
+{
+    if (gModelFileVersion >= kUnitsVersion) {
+        int16_t words[6] = {0, 0, 0, 0, 0, 0};
+        readModelShorts(gModelFile, words, 6);
+        gUnits.unitsUsed = words[0];
+        gUnits.force = words[1];
+        gUnits.length = words[2];
+        gUnits.time = words[3];
+        gUnits.temperature = words[4];
+    } else {
+        gUnits = kDefaultUnits;
+    }
+    initUnitSettings(0);
+}
+
 // The rest of slot 0 after the count block: times, title, stored reals, units.
 static void readSlotZeroTail()
 {
@@ -306,10 +324,7 @@ static void readSlotZeroTail()
     readModelReals(gModelFile, reals, count);
     if (count > 0)
         gGravityFactor = reals[0];
-    if (gModelFileVersion >= kUnitsVersion)
-        readModelShorts(gModelFile, gModelUnitWords, 6);
-    else
-        std::memset(gModelUnitWords, 0, sizeof gModelUnitWords);
+    readModelUnits();
 }
 
 // The result states of the subjects from the stored results behind the model data: the

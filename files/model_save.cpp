@@ -56,8 +56,8 @@ static void writeSlotZeroTail()
     gModelTitle[kModelTitleBytes] = 0;
     writeBufferedChunked(gModelTitle, kModelTitleBytes);
     writeBufferedChunked(&gGravityFactor, sizeof(double));
-    gModelUnitWords[5] = 0;
-    writeBufferedChunked(gModelUnitWords, sizeof gModelUnitWords);
+    const int16_t units[6] = {gUnits.unitsUsed, gUnits.force, gUnits.length, gUnits.time, gUnits.temperature, 0};
+    writeBufferedChunked(units, sizeof units); // the sixth short is a spare 0
 }
 
 // Records `slot` at the logical position and runs its writer.

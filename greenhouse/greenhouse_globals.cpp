@@ -4,4 +4,4 @@
 // greenhouse/virtual_trackball_option.h. Lifetime: the whole run.
 #include "greenhouse/virtual_trackball_option.h"
 
-uint8_t gVirtualTrackballShown = 1; // on at start-up
+uint8_t gTrackballPanelShown = 1; // on at start-up

@@ -4,4 +4,4 @@
 
 #include <cstdint>
 
-extern uint8_t gVirtualTrackballShown; // the virtual trackball is shown (on at start-up)
+extern uint8_t gTrackballPanelShown; // the virtual trackball is shown (on at start-up)

@@ -82,3 +82,101 @@ void ellipticArcEndPoint(const CurveRecord* curve, double* out)
         out[j] = curve->points[0][j] + curve->geometry[kGeomRadius] * std::cos(a) * gPlaneFrame.axisU[j] +
                  curve->geometry[kGeomRadius2] * std::sin(a) * gPlaneFrame.axisV[j];
 }
+
+// The segment count of an arc of swept angle a: |trunc(80 a / pi)| as a 16-bit integer.
+static int16_t arcSegmentCount(double swept)
+{
+    int16_t n = (int16_t)(80.0 * swept / 3.141592653589793);
+    return n < 0 ? (int16_t)-n : n;
+}
+
+// ---- Circular edges of surface primitives ----------------------------------------------------
+
+void tessellatePrimitiveArc(const CurveRecord* primitive, double fromAngle, double toAngle)
+{
+    setPlaneFrameFromNormal(primitive->points[0], primitive->startPoint->pos,
+                            &primitive->geometry[kGeomNormal]);
+    const double swept = toAngle - fromAngle;
+    gDisplayPointCount = (int16_t)(arcSegmentCount(swept) + 1);
+    growDisplayPointBuffers(gDisplayPointCount);
+    if (gDisplayPointCount < 6)
+        gDisplayPointCount = 6;
+    const double step = swept / (gDisplayPointCount - 1);
+    const double r = primitive->geometry[kGeomRadius];
+    const double* centre = primitive->points[0];
+    for (int i = 0; i < gDisplayPointCount; i++) {
+        const double t = fromAngle + i * step;
+        const double c = std::cos(t), s = std::sin(t);
+        for (int j = 0; j < 3; j++) // all three coordinates, whatever the model dimension
+            gDisplayPointBuffer[i][j] = r * c * gPlaneFrame.axisU[j] + r * s * gPlaneFrame.axisV[j] + centre[j];
+    }
+}
+
+void pointOnPrimitiveCircle(const CurveRecord* primitive, double angle, double* out)
+{
+    const double r = primitive->geometry[kGeomRadius];
+    const double* centre = primitive->points[0];
+    if (r < 1e-5) {
+        for (int j = 0; j < gModelDimension; j++)
+            out[j] = centre[j];
+        return;
+    }
+    setPlaneFrameFromNormal(centre, primitive->startPoint->pos, &primitive->geometry[kGeomNormal]);
+    for (int j = 0; j < gModelDimension; j++)
+        out[j] = centre[j] + r * std::cos(angle) * gPlaneFrame.axisU[j] +
+                 r * std::sin(angle) * gPlaneFrame.axisV[j];
+}
+
+void setPrimitiveCircle(CurveRecord* primitive, double radius, const double centre[3],
+                        const double frame[9], int firstAxis, int secondAxis, int normalAxis)
+{
+    (void)secondAxis; // the second axis follows from the normal and the first when drawn
+    for (int j = 0; j < gModelDimension; j++) {
+        primitive->points[0][j] = centre[j];
+        if (primitive->startPoint != nullptr)
+            primitive->startPoint->pos[j] = centre[j] + radius * frame[firstAxis * 3 + j];
+        primitive->geometry[kGeomNormal + j] = frame[normalAxis * 3 + j];
+    }
+    primitive->geometry[kGeomRadius] = radius;
+}
+
+// ---- Angles ------------------------------------------------------------------------------------
+
+double angleOnArc(const CurveRecord* curve, const double* point)
+{
+    setPlaneFrameFromNormal(curve->points[0], curve->startPoint->pos, &curve->geometry[kGeomNormal]);
+    double u = 0.0, v = 0.0;
+    for (int j = 0; j < gModelDimension; j++) {
+        const double d = point[j] - curve->points[0][j];
+        u += d * gPlaneFrame.axisU[j];
+        v += d * gPlaneFrame.axisV[j];
+    }
+    const double r = curve->geometry[kGeomRadius];
+    const double angle = safeAcos(u / r);
+    if (v / r < 0.0)
+        return 2.0 * 3.141592653589793 - angle;
+    return angle;
+}
+
+// The angle at p between the directions to q and to r through the given unit vector maker.
+static double angleBetweenDirections(const double* p, const double* q, const double* r,
+                                     void (*unitVector)(const double*, const double*, double*))
+{
+    double a[3] = {0.0, 0.0, 0.0}, b[3] = {0.0, 0.0, 0.0};
+    unitVector(p, q, a);
+    unitVector(p, r, b);
+    double dot = 0.0;
+    for (int j = 0; j < gModelDimension; j++)
+        dot += a[j] * b[j];
+    return safeAcos(dot);
+}
+
+double angleAtVertex(const double* p, const double* q, const double* r)
+{
+    return angleBetweenDirections(p, q, r, unitVectorBetween);
+}
+
+double angleAtVertexFine(const double* p, const double* q, const double* r)
+{
+    return angleBetweenDirections(p, q, r, unitVectorBetweenFine);
+}

@@ -107,6 +107,22 @@ void tessellateEllipseCurve(const CurveRecord* curve);
 void arcEndPoint(const CurveRecord* curve, double* out);
 void ellipticArcEndPoint(const CurveRecord* curve, double* out);
 
+// A surface primitive's circular edge between two angles (radians) into the display point
+// buffer, all three coordinates; the frame runs from point 0 toward the start key point.
+void tessellatePrimitiveArc(const CurveRecord* primitive, double fromAngle, double toAngle);
+// The point of a primitive's circle at the angle (its centre when the radius is below 1e-5).
+void pointOnPrimitiveCircle(const CurveRecord* primitive, double angle, double* out);
+// Sets a primitive's circle: centre (point 0), start key point at centre + radius x the
+// frame's firstAxis row, normal from the frame's normalAxis row (frame: three rows of three).
+void setPrimitiveCircle(CurveRecord* primitive, double radius, const double centre[3],
+                        const double frame[9], int firstAxis, int secondAxis, int normalAxis);
+// Angle of a point on an arc from its start direction about its normal, in [0, 2 pi).
+double angleOnArc(const CurveRecord* curve, const double* point);
+// Angle at p between the directions to q and r, in [0, pi]; a side shorter than 1e-29
+// (1e-15 for the fine form) counts as the zero vector.
+double angleAtVertex(const double* p, const double* q, const double* r);
+double angleAtVertexFine(const double* p, const double* q, const double* r);
+
 // ==== Bspline curve ======================================================================
 
 // Display points of B-spline curves (type 32): uniform knots, clamped at both ends for

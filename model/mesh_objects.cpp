@@ -34,6 +34,7 @@ SurfaceMeshRecord* newSurfaceMeshRecord(int16_t chainCount, int elementCount, in
     mesh->edgeCount = edgeCount;
     mesh->divisionCount = divisionCount;
     mesh->layer = layerOfNewObject();
+    mesh->hideEnabled = 1;
     mesh->boundingChains = (CurveRecord**)newPointerList(chainCount);
     mesh->elements = (ElementRecord**)newPointerList(elementCount);
     mesh->nodes = (NodeRecord**)newPointerList(nodeCount);
@@ -51,6 +52,7 @@ VolumeMeshRecord* newVolumeMeshRecord()
 {
     VolumeMeshRecord* volume = (VolumeMeshRecord*)allocZeroedArray(1, sizeof(VolumeMeshRecord));
     volume->layer = layerOfNewObject();
+    volume->hideEnabled = 1;
     return volume;
 }
 
@@ -61,6 +63,7 @@ void resetSurfaceMeshFlags(SurfaceMeshRecord* mesh, uint8_t keep)
     mesh->visible = 1;
     mesh->stageDisplay = 1;
     mesh->viewFlag = 1;
+    mesh->hideEnabled = 1;
     mesh->workIndex = 0;
     mesh->selected = 0;
     mesh->partCode = 0;
@@ -71,6 +74,7 @@ void resetVolumeMeshFlags(VolumeMeshRecord* volume)
     volume->visible = 1;
     volume->stageDisplay = 1;
     volume->viewFlag = 1;
+    volume->hideEnabled = 1;
     volume->workMark = 0;
     volume->selected = 0;
 }

@@ -52,10 +52,10 @@ PUBLIC = {
     ],
     "view": [
         "view_redraw.h", "projection.h", "view_state.h", "drawing_primitives.h", "gl_picture.h",
-        "view_menu.h", "clip_box.h", "number_labels.h", "trackball.h", "zoom_dial.h",
+        "view_menu.h", "hide_objects.h", "update_history.h", "clip_box.h", "number_labels.h", "trackball.h", "zoom_dial.h", "units.h",
     ],
     "interaction": [
-        "edit_mode.h", "selection_state.h", "curve_chains.h", "object_info.h", "hover_info.h", "object_numbers.h", "object_list_view.h",
+        "edit_mode.h", "selection_state.h", "curve_chains.h", "object_info.h", "hover_info.h", "object_numbers.h", "object_list_view.h", "coordinate_input_box.h", "primitive_selection.h", "surface_selection_aid.h",
     ],
     "files": [
         "model_file.h", "result_file.h", "file_kinds.h", "buffered_stream.h", "work_file.h", "object_list_files.h",
@@ -82,7 +82,7 @@ PUBLIC = {
     "education": [
     ],
     "greenhouse": [
-        "virtual_trackball_option.h",
+        "virtual_trackball_option.h", "greenhouse_display.h",
     ],
     "app": [
     ],

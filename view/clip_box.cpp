@@ -9,6 +9,7 @@
 // drawing routines use them as they are.
 #include "view/clip_box.h"
 
+#include <GL/gl.h>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -17,6 +18,7 @@
 #include "core/vector_math.h"
 #include "shell/drawing_port.h"
 #include "view/drawing_primitives.h"
+#include "view/gl_picture.h"
 #include "view/projection.h"
 #include "view/view_redraw.h"
 #include "view/view_state.h"
@@ -27,6 +29,8 @@ ClipBoxEdge gClipBoxEdgeRecords[kClipBoxEdgeCount];
 double gClipBoxCentre[3] = {0.0, 0.0, 0.0};
 double gClipBoxCentrePixel[3] = {0.0, 0.0, 0.0};
 double gClipBoxPanOffset[2] = {0.0, 0.0};
+uint8_t gClipBoxFaceFront[kClipBoxFaceCount] = {0, 0, 0, 0, 0, 0};
+uint8_t gClipBoxOverlayOn = 0; // set by the plane modes while OpenGL draws the view
 
 // ---- Geometry tables ----------------------------------------------------------------------
 
@@ -386,4 +390,68 @@ bool trackClipBoxEdgeRotation(PackedPoint cursor, ClipBoxEdgeRotation* r, double
     r->current = next;
     *angle = next;
     return true;
+}
+
+// ---- Faces and the whole box --------------------------------------------------------------
+
+int clipBoxFaceCorner(int face, int k)
+{
+    return kFaceCorners[face][k & 3];
+}
+
+void markClipBoxFaces()
+{
+    int farthest = gClipBoxCornerOrder[0];
+    for (int f = 0; f < kClipBoxFaceCount; f++) {
+        gClipBoxFaceFront[f] = 1;
+        for (int k = 0; k < 4; k++)
+            if (kFaceCorners[f][k] == farthest)
+                gClipBoxFaceFront[f] = 0;
+    }
+}
+
+void drawClipBoxEdges()
+{
+    if (gUseOpenGl || gMainViewWindow == kNoWindow)
+        return;
+    beginWindowDrawing(gMainViewWindow, kBracketPlain);
+    selectBluePen();
+    for (const ClipBoxEdge& edge : gClipBoxEdgeRecords) {
+        movePortPen(cornerPixel(edge.first, 0), cornerPixel(edge.first, 1));
+        drawPortLineTo(cornerPixel(edge.second, 0), cornerPixel(edge.second, 1));
+    }
+    endWindowDrawing();
+}
+
+void drawClipBoxEdgesGl()
+{
+    int farthest = 0;
+    double nearest = 0.0;
+    for (int k = 0; k < kClipBoxCornerCount; k++) {
+        const double* m = gClipBoxCornerRecords[k].model;
+        double depth = m[0] * gViewDrawMatrix[0][2] + m[1] * gViewDrawMatrix[1][2] + m[2] * gViewDrawMatrix[2][2];
+        if (k == 0 || depth < nearest) {
+            nearest = depth;
+            farthest = k;
+        }
+    }
+    for (const ClipBoxEdge& edge : gClipBoxEdgeRecords) {
+        bool back = edge.first == farthest || edge.second == farthest;
+        setGlColourFromCode(back ? 31 : 30);
+        const double* a = gClipBoxCornerRecords[edge.first].model;
+        const double* b = gClipBoxCornerRecords[edge.second].model;
+        glBegin(GL_LINES);
+        glVertex3d(a[0] - gViewCentre[0], a[1] - gViewCentre[1], a[2] - gViewCentre[2]);
+        glVertex3d(b[0] - gViewCentre[0], b[1] - gViewCentre[1], b[2] - gViewCentre[2]);
+        glEnd();
+    }
+}
+
+void drawGlViewOverlayLines()
+{
+    if (!gClipBoxOverlayOn)
+        return;
+    glDisable(GL_LIGHTING);
+    drawClipBoxEdgesGl();
+    glEnable(GL_LIGHTING);
 }

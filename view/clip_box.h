@@ -84,3 +84,84 @@ bool beginClipBoxEdgeRotation(int edge, ClipBoxEdgeRotation* rotation, double* s
 // drawing matrix is left turned. False, nothing changed, outside the band or for a step
 // that is too large.
 bool trackClipBoxEdgeRotation(PackedPoint cursor, ClipBoxEdgeRotation* rotation, double* angle);
+
+// ---- Faces and the whole-box drawing ----------------------------------------------------
+
+const int kClipBoxFaceCount = 6; // faces of the box
+extern uint8_t gClipBoxFaceFront[kClipBoxFaceCount]; // face k does not touch the farthest corner
+extern uint8_t gClipBoxOverlayOn; // the box is drawn over the OpenGL picture (plane modes)
+
+// The front flags of the six faces: a face is a front face unless one of its corners is
+// the farthest corner.
+void markClipBoxFaces();
+// The corner k (0..3) of face `face`, in order around the face.
+int clipBoxFaceCorner(int face, int k);
+// All twelve edges on the main view in copy mode; nothing while OpenGL draws the view.
+void drawClipBoxEdges();
+// The twelve edges as OpenGL lines about gViewCentre: light blue (31) where they touch the
+// farthest corner by the drawing matrix's depth column, blue (30) elsewhere.
+void drawClipBoxEdgesGl();
+// The overlay lines over an OpenGL picture while gClipBoxOverlayOn is set: lighting off,
+// the box edges, lighting on.
+void drawGlViewOverlayLines();
+
+// ---- The box tools of the trackball button (edit mode 38) --------------------------------
+// The edge rotation tool (gBoxToolState 1: dragging a box edge turns the view about the
+// model axis along that edge) and the face point tool (gBoxToolState 2: a spot pointed at
+// on a box face, double-clicked, is turned to face the viewer). view/box_tools.cpp.
+
+// The face point marker: the marked point, then the ends of the two lines across the face.
+struct FacePointMarker {
+    PackedPoint points[5]; // m0 the point, m1-m2 and m3-m4 the lines across the face
+    int16_t face;          // the marked face, -1 when none is drawn
+    double v;              // face parameter along corners 1 -> 0 (and 2 -> 3)
+    double u;              // face parameter along corners 2 -> 1 (and 3 -> 0)
+};
+extern FacePointMarker gFacePointMarker;
+
+// A drag of one edge by the edge rotation tool: its screen normal, the reach of the
+// offsets, the coefficients of the offset on its circle and the matrices of the drag.
+struct EdgeDrag {
+    int edge;            // the dragged edge
+    double p, q;         // screen normal of the edge
+    double reach;        // offsets lie within -reach..reach (R x zoom x |(p, q)|)
+    double cA, cB;       // offset of the circle point at angle theta: cA cos + cB sin
+    double current;      // angle the edge is drawn at now (radians)
+    double lastOffset;   // offset of the last accepted cursor
+    double base[3][3];   // drawing matrix at the press
+    double previous[3][3]; // drawing matrix the outline on the screen was drawn with
+};
+
+// Edge rotation tool: set-up (box built, projected, marked and drawn plainly), press step
+// (true when an edge was taken) and clean-up (window repainted from its buffer).
+void enterClipBoxMode();
+bool clickClipBoxMode();
+void endClipBoxMode();
+// The drag record of `edge` under the current drawing matrix and the cursor's offset rule.
+void prepareEdgeDrag(int edge, EdgeDrag* drag);
+double edgePerpendicularOffset(const EdgeDrag& drag, double x, double y);
+// The angle at which the dragged edge sits at offset t, turned in the direction the cursor
+// moves and less than half a radian from the current one; the drawing matrix is left
+// turned to it. False, matrix as before, when there is none.
+bool solveEdgeAngle(EdgeDrag* drag, double t, double* theta);
+// True when the step from `current` to `theta` has the sign of `direction` and is below
+// half a radian (across 0 / 2 pi both ways); *step gets its magnitude.
+bool acceptEdgeAngleStep(double current, double theta, int direction, double* step);
+// Turns the base by theta minus the edge's angle: true, left turned, when the edge is still
+// shown and its offset lies within 2 of t; otherwise the previous matrix is put back.
+bool tryEdgeAngle(EdgeDrag* drag, double theta, double t);
+// One cursor point of the drag: the outline erased and drawn at the new angle.
+void dragClipBoxEdge(EdgeDrag* drag, PackedPoint cursor);
+
+// Face point tool: set-up, the marker, the press step, the look-at and the clean-up.
+void enterFacePointMode();
+// Marks the face under window point `point` (choice 0, 1 front faces, 2 back faces, more all
+// faces) in exclusive-or; choices other than 0 erase the previous marker first. Nothing
+// changes when no such face holds the point.
+void drawFacePointMarker(PackedPoint point, int16_t choice);
+void clickFacePointMode();
+// Turns the view so that the marked point faces the viewer.
+void lookAtFacePoint();
+void endFacePointMode();
+// After a picture drawn while a box tool runs: the box outline, and the marker again.
+void drawBoxToolOverlay();

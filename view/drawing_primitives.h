@@ -200,6 +200,7 @@ struct ColourChannels {
 
 extern int16_t gPaletteMode;         // 1 indexed palette mode; any other value direct colour
 extern int16_t gPaletteCode;         // code of the palette built last (a stored format)
+extern uint8_t gShadeByPropertyColours; // the shaded image colours faces by property set
 extern int16_t gContourColourStyle;  // 0 Rainbow, 1 Soft, 2 Hard, 3 Strong, 4 Gray, 5 Blue, 6 Red, 7 Blue-green, 8 Red-yellow
 extern uint8_t gSymmetricScale;      // the contour scale is symmetric about a value
 extern uint8_t gReverseScaleBand;    // "Reverse Scale Band": band colours in reverse order
@@ -247,6 +248,9 @@ void applyVectorSurfacePalette();    // code 9
 void applyDepthCuePalette();         // code 10
 void applyPhreaticPalette();         // code 12
 void applyPropertyShadePalette();    // code 603
+// The palette of the shaded image: code 603 while gShadeByPropertyColours is set, else
+// code 1. The shaded-image painter sets the flag first.
+void applyCurrentPalette();
 void applyBandPalette(int16_t bandCount); // styles 0..3: 5, 10, 11, 20, 21, 30, 31 bands
 void applyStylePalette(int16_t bandCount); // styles 4..9: 5, 10, 15, 20, 21, 30, 100 bands
 

@@ -9,6 +9,7 @@
 #include "core/tables.h"
 #include "model/mesh_objects.h"
 #include "shell/shell.h"
+#include "shell/windows.h"
 #include "view/depth_cue.h"
 #include "view/gl_picture.h"
 #include "view/projection.h"
@@ -334,6 +335,11 @@ double setToleranceFromExtents()
 bool isOpenGlDrawingActive()
 {
     return gUseOpenGl && gGlContextReady;
+}
+
+bool isCursorOverAerialWindow()
+{
+    return gAerialWindow != kNoWindow && gAerialWindow == gHoverWindow;
 }
 
 bool isEducationalViewActive()

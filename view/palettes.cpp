@@ -17,6 +17,7 @@ int16_t gPaletteCode = 0;          // basic colours
 int16_t gContourColourStyle = 0;   // Rainbow
 uint8_t gSymmetricScale = 0;       // plain scale
 uint8_t gReverseScaleBand = 0;     // lowest band first
+uint8_t gShadeByPropertyColours = 0; // the shaded image colours its faces by material
 int16_t gShadeBaseIndex = 1;       // start-up default, never changed
 int16_t gShadeLastIndex = 1;       // written by the indexed builders
 int16_t gRampLevelCount = 60;      // shading palettes
@@ -432,6 +433,16 @@ void applyShadingPalette60()
         buildDirectBasicPalette(0); // the direct form of the material shading is the basic palette
     else
         buildPaletteScheme60();
+}
+
+// The palette of the shaded image: the property shading palette while the shaded image
+// colours faces by property set, else the material shading.
+void applyCurrentPalette()
+{
+    if (gShadeByPropertyColours)
+        applyPropertyShadePalette();
+    else
+        applyShadingPalette60();
 }
 
 void applyFifteenBandPalette()

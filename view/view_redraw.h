@@ -30,6 +30,38 @@ void drawViewOverlays();
 // The wireframe picture (picture kind 1) into the main view buffer; 0 without a main view.
 int drawModelWireframe();
 
+// ---- Redraw routines and assignment marks ---------------------------------------------------------
+
+extern uint8_t gSkipLineElements;          // line elements on curves are not drawn over a picture
+extern int32_t gShowPropertiesOnView;      // View > Show Assignment > Element Property
+extern int32_t gShowBoundariesOnView;      // View > Show Assignment > Structural Boundary
+extern int32_t gShowLoadsOnView;           // View > Show Assignment > Load Condition
+extern int32_t gShowConnectivityOnView;    // View > Show Assignment > Element Connectivity
+extern int32_t gShowWaterTableOnView;      // View > Show Assignment > Water Table
+extern uint8_t gMarksShownProperty;        // the property marks are in the current picture
+extern uint8_t gMarksShownBoundary;        // the boundary marks are in the current picture
+extern uint8_t gMarksShownLoads;           // the load marks are in the current picture
+extern uint8_t gMarksShownField;           // the field boundary or water table marks are in it
+extern uint8_t gMarksShownConnectivity;    // the member joint marks are in it
+
+// The assignment marks of the Show Assignment flags, drawn inside the wireframe scene.
+void drawAssignmentOverlays();
+// Redraws without the assignment marks when any are shown; the flags and the mode id are
+// restored afterwards.
+void redrawWithoutMarks();
+// Redraws with the assignment marks when any Show Assignment flag is set.
+void refreshMarkedView();
+// The redraw after an edit of the model: the wireframe picture.
+int redrawAfterEdit(uint8_t keepFactorisation);
+// The key points in use marked (markers 4 and 5) on the main view window in selection blue.
+void drawKeyPointMarks();
+// Curves over a face picture in the layer passes, without clearing the buffer.
+void drawCurvesAndPatchesLayer();
+// The program's title at the top left of the picture when on (placed once at (10, 5)).
+void drawBackgroundTitle(uint8_t on);
+extern uint8_t gTitlePlaced;               // the title's corner has been placed
+extern PlatRect gTitleRect;                // where the title was drawn (for the drag test)
+
 // ---- Render faces -------------------------------------------------------------------------
 // The triangle record of the render face lists, the per-node normal records, and the build
 // of the render face list from the elements of the drawn mesh parts. Called by the picture
@@ -265,6 +297,33 @@ void drawCurveByNodes(const CurveRecord* curve);
 void drawMeshPartsByProperty();
 // The edges of one surface mesh.
 void drawPartEdges(const SurfaceMeshRecord* mesh);
+extern uint8_t gShowControlPoints;     // View option: control points and construction lines of bare curves
+extern uint8_t gShowNodesOnCurve;      // View option: the nodes on curves marked over every picture
+extern uint8_t gWireBackgroundTitleOn; // the title is written into the wireframe background
+extern CurveRecord* gUnclosedCurve;    // curve marked by the closed-volume check, or null
+// Every segment's geometry.
+void drawCurveChainGeometry(const CurveRecord* curve);
+// Marker 4 at the end and control points, then the construction lines.
+void drawCurveControlPoints(const CurveRecord* segment);
+void drawCurveConstruction(const CurveRecord* segment);
+// Marker 2 at the chain's own end points on segments from `segment` on (line models).
+void drawChainEndMarkers(const CurveRecord* chain, const CurveRecord* segment);
+// Each element of the segment by its class (not while line elements are skipped).
+void drawCurveLineElements(const CurveRecord* curve);
+// Every curve's line elements over a picture in the foreground pen and brush.
+void drawLineElementsOverPicture();
+// Marker 2 at the nodes of the curves without line elements, into the view buffer.
+void drawNodesOnCurves();
+// The unclosed curve in red with its table number, on the main view window.
+void drawUnclosedCurveMark();
+const int16_t kMenuCurveDisplayOption = 193; // View > Curve Display Option
+// View > Curve Display Option (menu 193): 1 control points, 2 meshed curves, 3 nodes on
+// curves, 4 Apply Hidden Removal.
+void handleCurveDisplayMenu(int16_t menuNumber, int16_t position, uint8_t fromMenu);
+extern uint8_t gApplyHiddenRemoval; // hidden-line pictures remove hidden lines (on at start)
+// A screen arc of radius r pixels about (cx, cy) from one angle to another (radians,
+// counter-clockwise on screen), in the current port pen.
+void drawScreenArc(int16_t radius, double fromAngle, double toAngle, const int32_t centre[2]);
 
 // ---- View scroll bars ---------------------------------------------------------------------
 // Scroll bars of the model view and the picture windows: the bars follow the box of

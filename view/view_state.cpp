@@ -9,6 +9,7 @@
 
 #include "core/defaults.h"
 #include "core/vector_math.h"
+#include "platform/gl.h"
 #include "shell/drawing_port.h"
 #include "shell/windows.h"
 #include "view/gl_picture.h"
@@ -388,7 +389,7 @@ void resetViewToDefault()
         gViewAngles[i] = 0.0;
         gViewCentre[i] = 0.0;
     }
-    gModelShiftedToCentre = 0;
+    resetGlMatrices();
     gZoomFactor = 1.0;
     gPerspectiveFactor = 0.001;
     updateZoomScale();
@@ -402,6 +403,16 @@ void resetViewToDefault()
     else
         gPanOffsetSlot[1] = gWindowCentre[1] - (gGridMaximum[2] - gGridMinimum[2]) * gZoomBaseScale * 0.5;
     keepCentreOnScreen();
+    if (gGlContextWanted && platGetCurrentGlContext() != 0)
+        setGlPixelOrtho(); // GL calls need a current context
     gGridState = 4;
+}
+
+void resetGlMatrices()
+{
+    // Only for the OpenGL context: the flag and the saved model-view go back together with
+    // the loaded projection and model-view matrices (the context layer owns them).
+    if (!gGlContextWanted)
+        return;
     resetGlViewMatrices();
 }

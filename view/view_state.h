@@ -123,6 +123,11 @@ void zoomAboutViewCentre(double f);
 // The default view over the drawing grid: identity rotation, zoom 1, the grid area in the
 // middle of the main view's drawing area.
 void resetViewToDefault();
+// The OpenGL matrices to the identity and the centre shift cleared; only when the OpenGL
+// context is wanted.
+void resetGlMatrices();
+// The aerial view window is open and under the cursor.
+bool isCursorOverAerialWindow();
 
 // ---- Zoom pan -----------------------------------------------------------------------------
 // Zooming and panning the main view: zoom steps, the mouse wheel, the zoom window mode (edit

@@ -327,6 +327,8 @@ void dragPanRightButton()
     PackedPoint end = getCursorInHoverWindow();
     if (moved && !packedPointsEqual(end, press))
         redrawModelView(kRedrawCurrent, kRefreshExtents, kKeepFaces);
+    else if (gRightClickInViewSlot)
+        gRightClickInViewSlot(); // released where it was pressed: a right click
 }
 
 void applyPerspectiveSwitch()

@@ -156,7 +156,7 @@ void addResultAndHelpMenus(std::vector<MenuExpectation>& table)
     for (int16_t number : kUnbuiltBarMenus)
         table.push_back({number, {}, {}});
     table.push_back({610, {19}, {}});
-    table.push_back({920, {1, 4, 6}, {}});
+    table.push_back({920, {1, 4, 5, 6}, {}});
 }
 
 } // namespace
@@ -176,7 +176,7 @@ TEST_F(ProgramMenusTest, FreshProgramOffersOnlyNewOpenAndQuit)
             {504, {}, {}},
             {800, {}, {13}},
             {610, {}, {}},
-            {920, {1, 4, 6}, {}}, // Help stays enabled without a model
+            {920, {1, 4, 5, 6}, {}}, // Help stays enabled without a model
         };
         expectMenus(table, "fresh program");
     });
@@ -194,9 +194,9 @@ TEST_F(ProgramMenusTest, OpenedModelEnablesTheBuiltCommandsOnly)
             {401, {1, 2, 8, 15, 16, 18, 19, 21, 22}, {}},
             // Stick To items (the XY grid plane is on); no undo, selection or clipboard yet.
             {402, {24, 25, 26, 27}, {24, 25, 26, 27}},
-            // Grid Setting, the preset and custom views, Show Numbers, Show Mismatching
-            // Volume Surface, the two hover aids.
-            {404, {1, 5, 6, 7, 12, 17, 19, 20, 24}, {}},
+            // Grid Setting, the preset and custom views, Show Numbers, Hide Objects, Show
+            // Mismatching Volume Surface, the two hover aids.
+            {404, {1, 5, 6, 7, 12, 13, 15, 17, 19, 20, 24}, {}},
             // Wireframe, Shaded Image, Transparency, Perspective, Depth Cued and the two Skip
             // options; Stereo is greyed after every model reset; the wireframe style is checked.
             {405, {1, 5, 7, 10, 12, 19, 20, 21}, {1, 20}},
@@ -231,7 +231,7 @@ TEST_F(ProgramMenusTest, DrawingModeShowsItsToolMenuAndUndoFollowsTheLine)
             {511, {1}, {1}},
             {401, {1, 2, 7, 8, 15, 16, 18, 19, 21, 22}, {}},
             {402, {1, 24, 25, 26, 27}, {24, 25, 26, 27}},
-            {404, {1, 5, 6, 7, 12, 17, 19, 20, 24}, {}},
+            {404, {1, 5, 6, 7, 12, 13, 15, 17, 19, 20, 24}, {}},
             {405, {1, 5, 7, 10, 12, 19, 20, 21}, {1, 20}},
             {502, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 21, 22}, {8, 14}},
             {503, {25, 31}, {31}},

@@ -202,8 +202,7 @@ inline void buildTestModel()
     gNodeTable[11]->motionSet = history;
     std::snprintf(gModelTitle, sizeof gModelTitle, "Retaining wall, stage A");
     gGravityFactor = 9.80665;
-    const int16_t units[6] = {1, 1, 0, 0, 0, 0};
-    std::memcpy(gModelUnitWords, units, sizeof units);
+    gUnits = UnitSystem{1, 1, 0, 0, 0};
     gModelCreatedTime = 1700000000;
 }
 
@@ -262,8 +261,8 @@ inline std::string describeModel()
     std::string out;
     appendf(out, "type %d struct %d field %d edition %d stages %d\n", gAnalysisType, gStructAnalysisType,
             gFieldAnalysisType, gEditionCode, gMultiStageOn);
-    appendf(out, "title '%s' gravity %.17g units %d %d %d %d %d\n", gModelTitle, gGravityFactor, gModelUnitWords[0],
-            gModelUnitWords[1], gModelUnitWords[2], gModelUnitWords[3], gModelUnitWords[4]);
+    appendf(out, "title '%s' gravity %.17g units %d %d %d %d %d\n", gModelTitle, gGravityFactor, gUnits.unitsUsed,
+            gUnits.force, gUnits.length, gUnits.time, gUnits.temperature);
     appendf(out, "created %lld counts n%d e%d b%d p%d f%d k%d\n", (long long)gModelCreatedTime, gNodeCount,
             gElementCount, gBoundaryConditionSetCount, gPropertySetCount, gFieldSetCount, gPointCount);
     for (int i = 0; i < gBoundaryConditionSetCount; i++) {
@@ -370,7 +369,7 @@ inline void clearTestModel()
     gDynamicMotionSetCount = 0;
     gModelTitle[0] = 0;
     gGravityFactor = 0;
-    std::memset(gModelUnitWords, 0, sizeof gModelUnitWords);
+    gUnits = UnitSystem{0, 0, 0, 0, 0};
     gModelCreatedTime = 0;
 }
 

@@ -175,7 +175,7 @@ TEST_F(ModelFileVersions, NodeAndElementHeaderCountsComeFromTheFileHeader)
         EXPECT_EQ(s->inputMode, 1);
         EXPECT_STREQ(gModelTitle, "hand made");
         EXPECT_EQ(gGravityFactor, 4.5);
-        EXPECT_EQ(gModelUnitWords[4], 4);
+        EXPECT_EQ(gUnits.temperature, 4);
     }
 }
 
@@ -318,6 +318,57 @@ TEST_F(ModelFileVersions, StoredRealsOfSlotZeroByVersion)
         writeBytes(path, f.bytes);
         ASSERT_TRUE(loadModelFrom(path));
         EXPECT_EQ(gGravityFactor, c.gravity);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The units block of slot 0: six shorts from version 121 on, read in either byte order;
+// an older file gets the built-in units. Either way the unit labels follow what was read.
+TEST_F(ModelFileVersions, UnitsOfSlotZeroByVersionAndByteOrder)
+{
+    struct Case { int32_t version; bool bigEndian; bool stored; };
+    const Case cases[] = {{121, false, true}, {231, true, true}, {214, true, true}, {120, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        gPreferredUnits = kDefaultUnits;
+        initUnitSettings(1);
+        HandFile f;
+        f.version = c.version;
+        f.bigEndian = c.bigEndian;
+        f.counts[50] = 1;
+        f.begin([&](HandFile& h) {
+            int64_t created = 5;
+            h.raw(&created, c.version >= 214 ? 8 : 4);
+            h.raw(&created, c.version >= 214 ? 8 : 4);
+            char title[255] = {0};
+            h.raw(title, sizeof title);
+            h.real(115920.00000000001);
+            if (c.version >= 121) {
+                const int16_t words[6] = {1, kUnitForceLb, kUnitLengthFt, kUnitTimeHour, kUnitTempF, 0};
+                for (int16_t w : words)
+                    h.i16(w);
+            }
+        });
+        f.markSlot(1);
+        gUnits = UnitSystem{1, kUnitForceMN, kUnitLengthMm, kUnitTimeDay, kUnitTempK};
+        ASSERT_TRUE(open(f));
+        EXPECT_EQ(gGravityFactor, 115920.00000000001);
+        char label[64];
+        unitLabelOf(&gUnitRecords[25], label, sizeof label);
+        if (c.stored) {
+            EXPECT_EQ(gUnits.unitsUsed, 1);
+            EXPECT_EQ(gUnits.force, kUnitForceLb);
+            EXPECT_EQ(gUnits.length, kUnitLengthFt);
+            EXPECT_EQ(gUnits.time, kUnitTimeHour);
+            EXPECT_EQ(gUnits.temperature, kUnitTempF);
+            EXPECT_STREQ(label, "ft-lb/(hour-ft-@F)");
+        } else {
+            EXPECT_EQ(std::memcmp(&gUnits, &kDefaultUnits, sizeof gUnits), 0);
+            EXPECT_STREQ(label, "m-kN/(sec-m-@C)");
+        }
     }
 }
 

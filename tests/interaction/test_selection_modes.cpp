@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mode_input.h"
 #include "core/defaults.h"
 #include "core/objects.h"
 #include "core/memory.h"
@@ -34,41 +35,6 @@
 namespace {
 
 const uint32_t kHighlightBlue = 0x3F3FFF; // the 1-pixel selection pen (63, 63, 255)
-
-// Takes every queued input message, so that the key state follows it.
-void takePendingInput()
-{
-    platHeadlessAdvanceClock(50);
-    PlatMessage message;
-    while (platPeekMessage(&message, kNoWindow, 0, 0, kPmRemove))
-        platHeadlessAdvanceClock(20);
-}
-
-// Shift held down (or let go) for what follows.
-void holdShift(bool down)
-{
-    if (down)
-        platHeadlessKeyPress(kVkShift);
-    else
-        platHeadlessKeyRelease(kVkShift);
-    takePendingInput();
-}
-
-// A press at the first view pixel, moves through the others and the release, all queued;
-// the press is taken and the mode's step runs, polling the moves and the release.
-void pressInView(const std::vector<std::pair<int32_t, int32_t>>& points)
-{
-    platHeadlessMouseMoveOn(gMainViewWindow, points[0].first, points[0].second);
-    platHeadlessMousePress(kButtonLeft);
-    gLastMessage.message = 0;
-    for (int i = 0; i < 1000 && gLastMessage.message != kMsgLButtonDown; i++)
-        pollEventsTrackCursor();
-    for (size_t i = 1; i < points.size(); i++)
-        platHeadlessMouseMoveOn(gMainViewWindow, points[i].first, points[i].second);
-    platHeadlessMouseRelease(kButtonLeft);
-    handleViewClickByMode();
-    takePendingInput();
-}
 
 void clickAt(int32_t x, int32_t y)
 {

@@ -183,3 +183,19 @@ TEST_F(PaletteLayoutTest, ReappliedSchemesBuildTheirIndexedForms)
 }
 
 } // namespace
+
+// The shaded image's palette: property shading while the faces take their set's colour,
+// the material shading otherwise.
+TEST_F(PaletteLayoutTest, CurrentPaletteFollowsThePropertyColouring)
+{
+    gPropertySetTable[0] = (PropertySet*)allocZeroedArray(1, sizeof(PropertySet));
+    gPropertySetTable[0]->colour[2] = 255;
+    gPropertySetCount = 1;
+    gShadeByPropertyColours = 1;
+    applyCurrentPalette();
+    EXPECT_EQ(gPaletteCode, 603);
+    EXPECT_EQ(gColourIndexTable[120], wide(0, 0, 65280)); // the set's colour, level 60
+    gShadeByPropertyColours = 0;
+    applyCurrentPalette();
+    EXPECT_EQ(gPaletteCode, 1);
+}

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/vector_math.h"
+#include "view/clip_box.h"
 #include "view/trackball.h"
 
 namespace {
@@ -122,6 +123,34 @@ TEST(TrackballTables, CubeEdgesRunFromCornerZeroAlongTheAxes)
             EXPECT_EQ(b[k] - a[k], k == axis ? 2.0 : 0.0);
         const double* tip = kAxisTriadPoints[8 + axis];
         EXPECT_EQ(tip[axis], 2.0); // the triad's axis runs on past the cube
+    }
+}
+
+// The edge rotation's step test: a step in the direction asked and below half a radian is
+// taken, also across 0 / 2 pi both ways; its magnitude is the step.
+TEST(BoxEdgeRotation, AngleStepsAreTakenInTheirDirectionAndBelowHalfARadian)
+{
+    const double twoPi = 2.0 * std::acos(-1.0);
+    struct Case {
+        double current, theta;
+        int direction;
+        bool taken;
+        double step;
+    } cases[] = {
+        {0.2, 0.4, 1, true, 0.2},
+        {0.2, 0.4, -1, false, 0.2},
+        {0.4, 0.2, -1, true, 0.2},
+        {0.1, 6.2, -1, true, 0.1 + twoPi - 6.2},  // backward across 0
+        {6.2, 0.1, 1, true, 0.1 + twoPi - 6.2},   // forward across 2 pi
+        {6.2, 0.1, -1, false, 0.1 + twoPi - 6.2},
+        {1.0, 1.6, 1, false, 0.6},                // too large a step
+        {1.0, 1.0, 1, false, 0.0},                // no step
+    };
+    for (const Case& c : cases) {
+        double step = -1.0;
+        EXPECT_EQ(acceptEdgeAngleStep(c.current, c.theta, c.direction, &step), c.taken)
+            << c.current << " -> " << c.theta;
+        EXPECT_NEAR(step, c.step, 1e-12) << c.current << " -> " << c.theta;
     }
 }
 
