@@ -327,6 +327,7 @@ protected:
         // One divided segment: a, its division node, b.
         NodeRecord* middle = fixture::addNode((a->pos[0] + b->pos[0]) / 2, (a->pos[1] + b->pos[1]) / 2);
         CurveRecord* segment = newLineCurveBetweenNodes(a, b);
+        freeBlock(segment->nodes); // replaced by the divided list
         segment->nodes = (NodeRecord**)allocZeroedArray(3, sizeof(NodeRecord*));
         segment->nodes[0] = a;
         segment->nodes[1] = middle;

@@ -292,6 +292,8 @@ TEST(CurveDisplayPoints, PrimitiveArcsAndCircles)
     EXPECT_EQ(start.pos[1], 2.0);
     EXPECT_EQ(p->geometry[kGeomRadius], 2.0);
     EXPECT_EQ(p->geometry[kGeomNormal + 2], 1.0);
+    freeBlock(p->points);
+    freeBlock(p);
 }
 
 TEST(CurveDisplayPoints, AnglesOnArcsAndAtVertices)
@@ -318,6 +320,8 @@ TEST(CurveDisplayPoints, AnglesOnArcsAndAtVertices)
     EXPECT_NEAR(angleOnArc(arc, clockwiseQuarter), 3 * kPi / 2, 1e-12);
     const double half[3] = {-1, 0, 0};
     EXPECT_NEAR(angleOnArc(arc, half), kPi, 1e-7);
+    freeBlock(arc->points);
+    freeBlock(arc);
 }
 
 TEST(ElementEdges, SolidEdgesByNodeCount)
