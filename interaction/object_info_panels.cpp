@@ -589,7 +589,7 @@ void fillSurfaceInfo(SurfaceMeshRecord* surfaceMesh, uint8_t bringToFront)
     setCountLine(panel, 5, "Number of Curves   ", surfaceMesh->chainCount);
     setDialogItemText(panel, 6, surfaceMesh->name);
     setDialogCheckBox(panel, 8, surfaceMesh->keep == 0);
-    setDialogCheckBox(panel, 7, surfaceMesh->viewFlag == 0);
+    setDialogCheckBox(panel, 7, surfaceMesh->hideEnabled == 0);
 }
 
 void handleSurfaceInfoCommand(int16_t id)
@@ -604,7 +604,7 @@ void handleSurfaceInfoCommand(int16_t id)
             applyInfoNameField(gSurfaceInfoPanel, 6, mesh->name);
         break;
     case 7:
-        toggleClearedFlagBox(gSurfaceInfoPanel, 7, &mesh->viewFlag);
+        toggleClearedFlagBox(gSurfaceInfoPanel, 7, &mesh->hideEnabled);
         break;
     case 8:
         toggleClearedFlagBox(gSurfaceInfoPanel, 8, &mesh->keep);

@@ -10,15 +10,20 @@ WindowHandle gHoverWindow = kNoWindow; // window under the cursor at the last po
 
 // gCursorPoint in the client coordinates of gHoverWindow. Without a hover window (or
 // when it no longer exists) the point stays in screen coordinates.
-PackedPoint getCursorInHoverWindow()
+PackedPoint getCursorInWindow(WindowHandle window)
 {
     PlatPoint point = {(int32_t)(uint32_t)(gCursorPoint & 0xFFFFFFFFu),
                        (int32_t)(uint32_t)(gCursorPoint >> 32)};
-    if (gHoverWindow != kNoWindow)
-        platScreenToClient(gHoverWindow, &point);
+    if (window != kNoWindow)
+        platScreenToClient(window, &point);
     PackedPoint result = 0;
     makePackedPoint(point.x, point.y, &result);
     return result;
+}
+
+PackedPoint getCursorInHoverWindow()
+{
+    return getCursorInWindow(gHoverWindow);
 }
 
 // The hover-window point with each coordinate read as a signed 16-bit value and stored

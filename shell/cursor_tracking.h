@@ -12,4 +12,6 @@ extern PackedPoint gCursorPoint;  // cursor point (screen coordinates) of the me
 extern WindowHandle gHoverWindow; // window under gCursorPoint at the last successful poll; kNoWindow when none
 
 PackedPoint getCursorInHoverWindow();
+// The cursor of the last poll in the window's client coordinates (screen ones for kNoWindow).
+PackedPoint getCursorInWindow(WindowHandle window);
 void getCursorInHoverWindowShorts(int32_t* point);

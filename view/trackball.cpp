@@ -412,16 +412,6 @@ void drawRotationPreview()
     endWindowDrawing();
 }
 
-// The cursor of the last poll in the window's client coordinates.
-static PackedPoint cursorPointIn(WindowHandle window)
-{
-    PlatPoint point = {packedPointX(gCursorPoint), packedPointY(gCursorPoint)};
-    platScreenToClient(window, &point);
-    PackedPoint packed;
-    makePackedPoint(point.x, point.y, &packed);
-    return packed;
-}
-
 // One step of a drag: back to the orientation at the press, then turned from the anchor
 // to the cursor on a ball that grows to the cursor when it leaves it.
 static void turnFromAnchor(double (*rotation)[3], const double start[3][3], PackedPoint anchor,
@@ -466,7 +456,7 @@ void dragTrackballStrip(uint8_t drag)
     stripCentre(&centre, &radius);
     pollEventsTrackCursor();
     WindowHandle window = gHoverWindow != kNoWindow ? gHoverWindow : gTrackballWindow;
-    PackedPoint cursor = cursorPointIn(window);
+    PackedPoint cursor = getCursorInWindow(window);
     bool started = isInsideTrackballSquare(cursor, centre, radius);
     PackedPoint anchor = cursor, last = cursor;
     bool educational = isEducationalViewActive();
@@ -572,7 +562,7 @@ void placeAxisTriadByDrag()
         pollEventsTrackCursor();
         if (isEducationalViewActive() || gHoverWindow != gMainViewWindow)
             continue;
-        PackedPoint cursor = cursorPointIn(gMainViewWindow);
+        PackedPoint cursor = getCursorInWindow(gMainViewWindow);
         if (packedPointsEqual(cursor, last))
             continue;
         last = cursor;

@@ -181,16 +181,6 @@ void unusedZoomStub(double ratio)
     (void)ratio;
 }
 
-// The cursor of the last poll in the window's client coordinates.
-static PackedPoint cursorIn(WindowHandle window)
-{
-    PlatPoint point = {packedPointX(gCursorPoint), packedPointY(gCursorPoint)};
-    platScreenToClient(window, &point);
-    PackedPoint packed;
-    makePackedPoint(point.x, point.y, &packed);
-    return packed;
-}
-
 void dragZoomDial()
 {
     if (gZoomDialBusy || gZoomDialWindow == kNoWindow)
@@ -199,7 +189,7 @@ void dragZoomDial()
     setCoordinatePanelForModeService(kEditModeZoomWindow);
     pollEventsTrackCursor();
     WindowHandle window = gHoverWindow != kNoWindow ? gHoverWindow : gZoomDialWindow;
-    PackedPoint last = cursorIn(window);
+    PackedPoint last = getCursorInWindow(window);
     bool started = gHoverWindow == gZoomDialWindow;
     int16_t startX = packedPointX(last);
     int16_t startPosition = zoomFactorToSliderPos(gZoomFactor);
@@ -214,7 +204,7 @@ void dragZoomDial()
     bool educational = gActiveAuxWindow != kNoWindow;
     while (isMouseButtonDown()) {
         pollEventsTrackCursor();
-        PackedPoint cursor = cursorIn(window);
+        PackedPoint cursor = getCursorInWindow(window);
         bool overDial = gHoverWindow == gZoomDialWindow;
         if (!started && overDial) {
             started = true;
